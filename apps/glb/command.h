@@ -1,0 +1,27 @@
+// The glb tool's commands: each is a function over its arguments, listed in one table.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace glb::cli {
+
+// A command's arguments after its name. Returns the process exit code; on failure it has
+// printed one line to standard error.
+using CommandFn = int (*)(std::span<const std::string_view> args);
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;    // arguments, as --help shows them
+  std::string_view summary;  // one line
+  CommandFn run;
+};
+
+// Every command, in the order --help lists them.
+std::span<const Command> Commands();
+
+// Prints "glb: <message>" to standard error and returns 1: the one-line failure of a command.
+int Fail(std::string_view message);
+
+}  // namespace glb::cli

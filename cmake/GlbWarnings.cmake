@@ -1,0 +1,24 @@
+# Warnings are errors in our own code; targets opt in with glb_strict().
+function(glb_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           -Wno-sign-conversion -Werror)
+endfunction()
+
+if(GLB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Sources of one layer folder: every .cpp in it and its sub-folders, tests excluded.
+function(glb_folder_sources out dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# libFuzzer builds (clang): every library gets coverage instrumentation and the sanitizers;
+# the fuzz targets link the fuzzer's main.
+if(GLB_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

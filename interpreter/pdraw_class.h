@@ -1,0 +1,237 @@
+// PDrawClass: the interpreter of one part file, its drawing state and its output.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "interpreter/records.h"
+#include "platform/ui/types.h"
+
+namespace glb {
+namespace text {
+class TextReader;
+}
+namespace ui {
+class Window;
+class DeviceContext;
+}  // namespace ui
+namespace host {
+class Evaluator;
+class View;
+class LayerTable;
+class HostDC;
+}  // namespace host
+class DrawingFileWriter;
+
+inline constexpr int kVarCount = 100;
+inline constexpr int kLayerCount = 100;
+inline constexpr int kLabelCount = 50;
+inline constexpr int kParamSlots = 15;
+inline constexpr int kStdEntries = 20;
+// Characters read per statement line; a longer line reads as several.
+inline constexpr std::size_t kStatementChars = 179;
+
+// Runs the parts of one part file. Made with a window it draws into it; made without one
+// (window null) it draws nothing, which is what the part lookup and the drawing-file writer use.
+// Nothing here throws.
+class PDrawClass {
+ public:
+  // rect null: the window's client rectangle is the drawing rectangle.
+  PDrawClass(const std::wstring& path, ui::Window* window, const ui::Rect* rect);
+  virtual ~PDrawClass();
+  PDrawClass(const PDrawClass&) = delete;
+  PDrawClass& operator=(const PDrawClass&) = delete;
+
+  // Draws an arrowhead with its tip at drawing point (x, y), pointing along angle (degrees).
+  virtual void DrawArrowHead(double x, double y, double angle);
+
+  // --- run loop (interpreter/run_loop.cpp) ---
+  // Carries out the part at a byte offset in mode 1 (draw with dimensions), 2 (without) or
+  // 0 (fitted redraw with the variables as they stand). 0 when "eop" ended the part, non-zero
+  // at the end of the file or when no part file is open.
+  int Run(std::int64_t offset, int mode);
+  void MeasurePass(std::int64_t offset);
+  int ExecuteStatements(std::wstring& line);
+
+  // --- object (interpreter/pdraw_class.cpp) ---
+  // Switches to another part file, or only resets the object when path is empty.
+  void Reopen(const std::wstring& path);
+  void Reset();
+  void RememberPrimitive();
+  void GetItemInfo(ItemInfo& info) const;  // interpreter/text_layer_statements.cpp
+  bool IsOpen() const { return m_fp != nullptr; }
+
+  // --- header line (interpreter/header.cpp) ---
+  void ParseHeader(std::wstring& line);
+
+  // --- fields (interpreter/fields.cpp) ---
+  void ReadField(std::wstring& line, std::wstring& field, wchar_t separator);
+  // Reads a point: relative to the last point after '@', else to the origin; sets the last point.
+  void ReadPoint(std::wstring& line, double& x, double& y);
+  // A ',' field evaluated over the variables; 0 (or the evaluator's untouched 0) when unreadable.
+  double ReadValue(std::wstring& line);
+  static int ParseVarRef(const std::wstring& text);
+  // Variable access bounded to 0..99: outside, a read gives 0 and a write does nothing.
+  double VarAt(int index) const {
+    return index >= 0 && index < kVarCount ? m_var[index] : 0.0;
+  }
+  void SetVar(int index, double value) {
+    if (index >= 0 && index < kVarCount) m_var[index] = value;
+  }
+  // Reads the next line of the part file into line (kept as it was when nothing can be read).
+  bool ReadNextLine(std::wstring& line);
+
+  // --- frame statements (interpreter/frame_statements.cpp) ---
+  void StmtVar(std::wstring& line);
+  void StmtX0Y0(std::wstring& line);
+  void StmtRange(std::wstring& line);
+
+  // --- line statements (interpreter/line_statements.cpp) ---
+  void StmtLine2P(std::wstring& line);
+  void StmtLineFrom(std::wstring& line);
+  void StmtLineCont(std::wstring& line);
+  void EmitLine(double x1, double y1, double x2, double y2);
+  // Direction from the first point to the second, radians in [0, 2pi).
+  static double Angle(double x1, double y1, double x2, double y2);
+  bool NearerToStart() const;
+
+  // --- arc and circle statements (interpreter/arc_statements.cpp) ---
+  void StmtArc3P(std::wstring& line);
+  void StmtArcAl(std::wstring& line);
+  void StmtArcSce(std::wstring& line);
+  void StmtArcSca(std::wstring& line);
+  void StmtArcScl(std::wstring& line);
+  void StmtArcSea(std::wstring& line);
+  void StmtArcSed(std::wstring& line);
+  void StmtArcSer(std::wstring& line);
+  void StmtCircle(std::wstring& line);
+  void StmtCircle3P(std::wstring& line);
+  void EmitArc(double cx, double cy, double r, double start, double end);
+  void EmitCircle(double cx, double cy, double r);
+  // Solves a X + b Y = c, d X + e Y = f; false when |ae - db| < 1e-20.
+  static bool Solve2x2(double a, double b, double c, double d, double e, double f, double& X,
+                       double& Y);
+
+  // --- intersection statements (interpreter/intersection_statements.cpp) ---
+  void StmtIntsecLC(std::wstring& line);
+  void StmtIntsecCC(std::wstring& line);
+  void StmtIntsecLLC(std::wstring& line);
+  void StmtIntsecVPL(std::wstring& line);
+  void StmtIntsecLLP(std::wstring& line);
+
+  // --- dimension statements (interpreter/dimension_statements.cpp) ---
+  // kind: the fifth character of the lower-cased keyword ('a', 'b', 'd', 'h', 'l', 'r', 'v').
+  void StmtDim(wchar_t kind, std::wstring& line);
+  void DrawValueText(double x, double y, int var);
+  void DrawArrowLine(double x1, double y1, double x2, double y2);
+  void DrawDimensionLine(double x1, double y1, double x2, double y2, const DimLabel& label);
+
+  // --- text, layer and item-list statements (interpreter/text_layer_statements.cpp) ---
+  void StmtText(std::wstring& line);
+  void StmtLayer(std::wstring& line);
+  void StmtItemList(std::wstring& line);
+  void EmitText(double x, double y, double height, double angle, const std::wstring& text);
+
+  // --- drawing file (interpreter/drawing_file.cpp) ---
+  void Save_glb(std::int64_t offset, const std::wstring& outputPath);
+  void WriteRecord();
+
+  // --- renderer (render/) ---
+  void Fit();
+  void DrawPrimitive();
+  void DrawLine(ui::DeviceContext& dc);
+  void DrawArc(ui::DeviceContext& dc);
+  void DrawCircle(ui::DeviceContext& dc);
+  void DrawHostText(ui::DeviceContext& dc);
+  void DrawTextAt(double x, double y, const std::wstring& text, int inDrawingUnits);
+  void GrowExtents(double x, double y);
+  int GetLabelBox(int i, double& x, double& y, double& value, int& var, int& width) const;
+  int FindVariableLabel(int n, double& x, double& y, double& value, int& width) const;
+  int UpdateVariable(int n, double value);
+  static ui::Colour PaletteColour(int index);
+  // Intersects the device context's clip region with the drawing rectangle (the clip rule).
+  void ApplyClip(ui::DeviceContext& dc) const;
+
+  // --- tracing ---
+  void SetObserver(PrimitiveObserver* observer) { m_pObserver = observer; }
+  // Called by every emitter after its output.
+  void NotifyObserver() {
+    if (m_pObserver) m_pObserver->OnPrimitive(m_prim, m_strText);
+  }
+
+  // Output target.
+  ui::Window* m_pWnd = nullptr;
+  ui::Rect m_rcDraw;
+  double m_offsetX = 0, m_offsetY = 0;
+  double m_firstX0 = -1e9, m_firstY0 = -1e9;
+  double m_scale = 1.0;
+
+  // Texts.
+  std::wstring m_strPath, m_strDir, m_strText;
+  std::wstring m_strName, m_strCode, m_strMaterial;
+  double m_weight = 0;
+  int m_bRectGiven = 0;
+
+  // Geometry state, drawing units.
+  double m_x0 = 0, m_y0 = 0;
+  double m_lastX = 0, m_lastY = 0;
+  double m_curX = 0, m_curY = 0;
+  double m_ptX[4] = {0, 0, 0, 0}, m_ptY[4] = {0, 0, 0, 0};
+
+  // Files and host objects.
+  std::unique_ptr<text::TextReader> m_fp;
+  std::unique_ptr<DrawingFileWriter> m_outFile;
+  host::Evaluator* m_pEval = nullptr;
+  int m_hostLayer = 0;
+  host::LayerTable* m_pLayerTable = nullptr;
+  host::View* m_pView = nullptr;
+  host::HostDC* m_pHostDC = nullptr;
+
+  // Header.
+  int m_nParams = 0, m_nStdParams = 0;
+  std::array<ParamDesc, kParamSlots> m_params;
+  std::wstring m_stdCode;                               // at most 13 characters
+  std::array<int, kStdEntries> m_stdVar{};
+  std::array<std::wstring, kStdEntries> m_stdName;      // at most 5 characters
+  std::int16_t m_bHasL = 0;
+  int m_varM = -1, m_varL = -1, m_varB = -1, m_varZ = -1, m_varLH = -1;
+  std::wstring m_textB;                                 // at most 80 characters
+  std::wstring m_textLH;                                // at most 12 characters
+  std::int16_t m_bBIsFile = 0, m_bHasLH = 0;
+
+  // Counters.
+  int m_nEntities = 1;
+  int m_nLayers = 1;
+  int m_nTextChars = 0;
+  int m_curLayer = 0;
+
+  // Primitives.
+  PrimRecord m_prim, m_prevPrim;
+  std::array<LayerAttr, kLayerCount> m_layerAttr{};
+  std::array<std::wstring, 5> m_lineTypeName;
+  std::array<std::wstring, kLayerCount> m_layerName;
+
+  // Variables and labels.
+  double m_var[kVarCount] = {};
+  std::array<DimLabel, kLabelCount> m_labels{};
+  int m_nLabels = 0;
+  double m_textHeight = 0;
+
+  // Run flags.
+  int m_bWriteFile = 0, m_bDims = 0, m_bGeomSeen = 0, m_bIgnoreRange = 0, m_nVars = 0;
+
+  // Extents.
+  double m_maxX = 300, m_maxY = 300, m_minX = 0, m_minY = 0;
+  int m_bMeasure = 0;
+
+ private:
+  PrimitiveObserver* m_pObserver = nullptr;
+};
+
+// Draws the first part of a part file into a window: mode 1, then a fitted mode-0 redraw.
+// An empty path shows the message "没有GLB文件".
+void PreviewPartFile(std::wstring path, ui::Window* window);
+
+}  // namespace glb

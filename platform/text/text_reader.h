@@ -1,0 +1,36 @@
+// Line reads from a code page 936 text file, the way the C library's wide line read works.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace glb::text {
+
+// Reads a CP936 file opened in binary. CR LF reads as one '\n'; offsets are byte offsets on
+// disk, so an offset taken before a read seeks back to the same line.
+class TextReader {
+ public:
+  // Opens a native (UTF-8) path; null when the file cannot be opened.
+  static std::unique_ptr<TextReader> Open(const std::string& nativePath);
+
+  virtual ~TextReader() = default;
+
+  // Stores characters up to and including the newline, or until maxChars are stored, whichever
+  // comes first, into line (replacing its content). A longer line comes back as several reads.
+  // Returns false, leaving line unchanged, when nothing could be read (end of file).
+  // Reaching the end of the file sets the end flag: after a last line without a newline it is
+  // set at once; after one that ends in a newline only by the next read, which returns false.
+  virtual bool ReadLine(std::wstring& line, std::size_t maxChars) = 0;
+
+  // The end-of-file flag, as the C library's feof.
+  virtual bool AtEnd() const = 0;
+
+  // Byte offset of the next character to read.
+  virtual std::int64_t Tell() const = 0;
+
+  // Moves to a byte offset and clears the end flag; false when the offset lies outside the file.
+  virtual bool Seek(std::int64_t offset) = 0;
+};
+
+}  // namespace glb::text

@@ -1,0 +1,26 @@
+// Value types of the window layer: rectangles, points, colours.
+#pragma once
+
+#include <cstdint>
+
+namespace glb::ui {
+
+// Right and bottom are exclusive, as on the platform the module was designed for.
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+}  // namespace glb::ui
