@@ -1,0 +1,24 @@
+// A plain top-level window whose client area is its backing image: for previews and pictures.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace glb::ui {
+
+class CanvasWindow : public Window {
+ public:
+  // A hidden window with a client area of width by height pixels, white. Needs the window
+  // system (StartWindowSystem); null when it is not running.
+  static std::unique_ptr<CanvasWindow> Create(int width, int height);
+
+  virtual void Show() = 0;
+  // Writes the backing image as PNG; false on failure.
+  virtual bool SavePng(const std::string& nativePath) const = 0;
+  // The colour of one pixel of the backing image (tests).
+  virtual Colour PixelAt(int x, int y) const = 0;
+};
+
+}  // namespace glb::ui

@@ -1,0 +1,17 @@
+// Starting the window system: a real display when there is one, offscreen otherwise.
+#pragma once
+
+namespace glb::ui {
+
+// Starts the window system once per process (later calls do nothing). Offscreen when
+// GLB_HEADLESS=1 or when neither DISPLAY nor WAYLAND_DISPLAY is set. Returns false when no
+// window system could be started.
+bool StartWindowSystem();
+
+// Whether StartWindowSystem has run successfully in this process.
+bool WindowSystemRunning();
+
+// Runs pending window events (repaints) once.
+void ProcessEvents();
+
+}  // namespace glb::ui
