@@ -22,3 +22,27 @@ if(GLB_BUILD_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# glb_layer_library(TARGET KIND DIR): a library of every source in DIR with strict warnings; an
+# empty INTERFACE library while the folder has no sources yet.
+function(glb_layer_library target kind dir)
+  glb_folder_sources(srcs ${dir})
+  if(srcs)
+    add_library(${target} ${kind} ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    glb_strict(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# Links dependencies with the scope the target's kind allows.
+function(glb_link target visibility)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} ${visibility} ${ARGN})
+  endif()
+endfunction()
