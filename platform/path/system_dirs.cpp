@@ -1,0 +1,66 @@
+// The temporary and current directories, and copying a file over another.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/path/win_path.h"
+#include "platform/text/codec.h"
+#include "platform/text/text_writer.h"
+
+namespace glb::path {
+namespace {
+
+// The whole content of a regular file; false when it cannot be read.
+bool ReadWholeFile(const std::string& native, std::string& bytes) {
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char block[64 * 1024];
+  while (ok) {
+    const ssize_t n = read(fd, block, sizeof block);
+    if (n == 0) break;
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::wstring TempDirectory() {
+  const char* env = std::getenv("TMPDIR");
+  std::string dir = env != nullptr && *env != '\0' ? env : "/tmp";
+  if (dir.back() != '/') dir += '/';
+  return text::FromUtf8(dir);
+}
+
+std::wstring CurrentDirectory() {
+  std::vector<char> buf(4096);
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE || buf.size() > (1u << 20)) return {};
+    buf.resize(buf.size() * 2);
+  }
+  return text::FromUtf8(buf.data());
+}
+
+bool CopyFileOver(std::wstring_view from, std::wstring_view to) {
+  if (from.empty() || to.empty() || from.find(L'\0') != std::wstring_view::npos ||
+      to.find(L'\0') != std::wstring_view::npos) {
+    return false;
+  }
+  std::string bytes;
+  if (!ReadWholeFile(ResolveNative(from), bytes)) return false;
+  return text::ReplaceFileAtomically(ResolveNative(to), bytes);
+}
+
+}  // namespace glb::path

@@ -1,0 +1,166 @@
+// Conversions between wide text and CP936 / UTF-8.
+#include "platform/text/codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+#include "platform/text/cp936_table.h"
+
+namespace glb::text {
+namespace {
+
+// One iconv converter from wide text to CP936 per thread, opened on first use.
+class Cp936Encoder {
+ public:
+  Cp936Encoder() : m_cd(iconv_open("CP936", "WCHAR_T")) {}
+  ~Cp936Encoder() {
+    if (Ok()) iconv_close(m_cd);
+  }
+  Cp936Encoder(const Cp936Encoder&) = delete;
+  Cp936Encoder& operator=(const Cp936Encoder&) = delete;
+
+  // Appends the encoding of a run of non-ASCII characters; '?' for each one CP936 lacks.
+  void AppendRun(std::wstring_view run, std::string& out) {
+    while (!run.empty()) {
+      if (!Ok()) {
+        out.append(run.size(), '?');
+        return;
+      }
+      iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+      char* src = const_cast<char*>(reinterpret_cast<const char*>(run.data()));
+      std::size_t srcLeft = run.size() * sizeof(wchar_t);
+      const std::size_t start = out.size();
+      out.resize(start + run.size() * 2);
+      char* dst = out.data() + start;
+      std::size_t dstLeft = run.size() * 2;
+      const std::size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+      const int err = errno;
+      out.resize(out.size() - dstLeft);
+      const std::size_t done = run.size() - srcLeft / sizeof(wchar_t);
+      run.remove_prefix(done);
+      if (rc != static_cast<std::size_t>(-1) || run.empty()) return;
+      if (err != E2BIG) {  // EILSEQ or a truncated unit: this character has no encoding
+        out.push_back('?');
+        run.remove_prefix(1);
+      }
+    }
+  }
+
+ private:
+  bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+  iconv_t m_cd;
+};
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace
+
+std::wstring FromCp936(std::string_view bytes) {
+  const auto& table = detail::Cp936Table::Get();
+  std::wstring out;
+  out.reserve(bytes.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    if (*p < 0x80) {
+      out.push_back(static_cast<wchar_t>(*p++));
+      continue;
+    }
+    wchar_t w = 0;
+    p += detail::DecodeOne(table, p, end, w);
+    out.push_back(w);
+  }
+  return out;
+}
+
+std::string ToCp936(std::wstring_view text) {
+  thread_local Cp936Encoder encoder;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<std::uint32_t>(text[i]) < 0x80) {
+      out.push_back(static_cast<char>(text[i++]));
+      continue;
+    }
+    std::size_t j = i;
+    while (j < text.size() && static_cast<std::uint32_t>(text[j]) >= 0x80)
+      ++j;
+    encoder.AppendRun(text.substr(i, j - i), out);
+    i = j;
+  }
+  return out;
+}
+
+std::wstring FromUtf8(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      out.push_back(static_cast<wchar_t>(b));
+      ++p;
+      continue;
+    }
+    // Length of the sequence b starts and the range its second byte must lie in, so that
+    // overlong forms, surrogates and values above U+10FFFF end at once (one replacement for
+    // each maximal invalid part).
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      len = 2, c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3, c = b & 0x0F;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4, c = b & 0x07;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    }
+    std::size_t used = 1;
+    while (used < len && p + used < end) {
+      const unsigned char t = p[used];
+      if (used == 1 ? (t < lo || t > hi) : (t & 0xC0) != 0x80) break;
+      c = (c << 6) | (t & 0x3F);
+      ++used;
+    }
+    out.push_back(len != 0 && used == len ? static_cast<wchar_t>(c) : detail::kReplacement);
+    p += used;
+  }
+  return out;
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const wchar_t w : text) {
+    const auto c = static_cast<char32_t>(static_cast<std::uint32_t>(w));
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) continue;  // no character: skipped
+    AppendUtf8(c, out);
+  }
+  return out;
+}
+
+}  // namespace glb::text

@@ -1,0 +1,48 @@
+// glb parts: offsets and names of the header lines of a part file.
+#include <gtest/gtest.h>
+
+#include "tests/apps/run_tool.h"
+#include "tests/support/temp_part_file.h"
+
+namespace glb {
+namespace {
+
+using testing::RunTool;
+using testing::TempPartFile;
+
+TEST(GlbParts, ListsOffsetsOnDiskAndNamesUpToTheFirstBlank) {
+  // CR LF counts two bytes and a CP936 character two; names stop at a blank.
+  TempPartFile file(L"*六角螺母 2,5,7\nline_2p 0,0,1,1\neop\n*Second,0\n  *not a part\neop\n");
+  const auto result = RunTool("parts " + file.Native());
+  ASSERT_EQ(result.exitCode, 0);
+  // The first line is 1 + 8 + 6 + 2 bytes, the next two 17 and 5: "*Second" starts at 39.
+  EXPECT_EQ(result.out, "0\t六角螺母\n39\tSecond,0\n");
+}
+
+TEST(GlbParts, CutsLongNamesTo27Characters) {
+  const std::wstring name(40, L'x');
+  TempPartFile file(L"*" + name + L" 0\neop\n");
+  const auto result = RunTool("parts " + file.Native());
+  ASSERT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "0\t" + std::string(27, 'x') + "\n");
+}
+
+TEST(GlbParts, FailsWithOneLineForAMissingFileOrBadUsage) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"parts /nonexistent/x.glb", "glb: cannot open '/nonexistent/x.glb'\n"},
+      {"parts", "glb: usage: glb parts FILE\n"},
+      {"frobnicate", "glb: unknown command 'frobnicate' (try glb --help)\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunTool(std::string(c.arguments) + " 2>&1 >/dev/null");
+    EXPECT_NE(result.exitCode, 0) << c.arguments;
+    EXPECT_EQ(result.out, c.message) << c.arguments;
+  }
+}
+
+}  // namespace
+}  // namespace glb
