@@ -19,7 +19,8 @@ endfunction()
 # libFuzzer builds (clang): every library gets coverage instrumentation and the sanitizers;
 # the fuzz targets link the fuzzer's main.
 if(GLB_BUILD_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

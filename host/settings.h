@@ -6,16 +6,27 @@
 
 namespace glb::host {
 
-// The host root joined with a relative text; with "" the root with a trailing separator.
-// The root is GLB_ROOT when set, else the bundled data folder.
+// The host root joined with a relative text by a backslash; with "" the root with a trailing
+// backslash. The root is GLB_ROOT when set, else the bundled data folder; trailing separators of
+// the root and leading ones of the text are not doubled ("GlbTab\mylib.ind" gives
+// "<root>\GlbTab\mylib.ind").
 std::wstring MakeRootPath(std::wstring_view relative);
 
-// A text setting; the default when the section or key is absent or the file is unreadable.
-// Section and key are compared without regard to letter case.
+// The settings are the INI file settings.ini in GLB_CONFIG_DIR when set, else in
+// $XDG_CONFIG_HOME/glbparts, else in ~/.config/glbparts; UTF-8, CR LF. Sections ([Symbol]) and
+// keys (key=value) are compared without regard to letter case; blanks around keys and values
+// are not part of them; lines that are neither, and comments (';' or '#'), are skipped.
+
+// A text setting; the default when the section or key is absent or the file is missing or
+// unreadable.
 std::wstring ReadSetting(std::wstring_view section, std::wstring_view key,
                          std::wstring_view defaultValue);
 
-// Stores a text setting, replacing the settings file atomically; false when it cannot be written.
+// Stores a text setting, replacing the settings file atomically (every other line stays as it
+// was). False, with the file as it was, when it cannot be written or read first, or when the
+// setting cannot be stored as given: an empty or blank-edged section or key, a section with ']',
+// a key with '=' or beginning with '[', ';' or '#', a value with blanks at its ends, or a line
+// break anywhere.
 bool WriteSetting(std::wstring_view section, std::wstring_view key, std::wstring_view value);
 
 }  // namespace glb::host

@@ -1,0 +1,78 @@
+// The host settings: one INI file in the user's configuration folder, replaced atomically.
+#include "host/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hostkit/ini_text.h"
+#include "platform/text/codec.h"
+#include "platform/text/text_writer.h"
+
+namespace glb::host {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The folder of settings.ini; "" when no folder can be named.
+std::filesystem::path SettingsFolder() {
+  if (std::string dir = Environment("GLB_CONFIG_DIR"); !dir.empty()) return dir;
+  // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
+  if (std::filesystem::path xdg = Environment("XDG_CONFIG_HOME"); xdg.is_absolute()) {
+    return xdg / "glbparts";
+  }
+  if (std::string home = Environment("HOME"); !home.empty()) {
+    return std::filesystem::path(home) / ".config" / "glbparts";
+  }
+  return {};
+}
+
+// The file's text; "" when it does not exist; nullopt when it exists but cannot be read.
+std::optional<std::wstring> ReadSettingsText(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) return std::wstring();
+  if (error || !std::filesystem::is_regular_file(status)) return std::nullopt;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get()))
+    bytes.append(buffer, got);
+  if (std::ferror(in.get())) return std::nullopt;
+  return text::FromUtf8(bytes);
+}
+
+}  // namespace
+
+std::wstring ReadSetting(std::wstring_view section, std::wstring_view key,
+                         std::wstring_view defaultValue) {
+  std::filesystem::path folder = SettingsFolder();
+  if (folder.empty()) return std::wstring(defaultValue);
+  std::optional<std::wstring> text = ReadSettingsText(folder / "settings.ini");
+  if (!text) return std::wstring(defaultValue);
+  std::optional<std::wstring> value = hostkit::IniText(*text).Find(section, key);
+  return value ? *value : std::wstring(defaultValue);
+}
+
+bool WriteSetting(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+  if (!hostkit::IniText::IsStorable(section, key, value)) return false;
+  std::filesystem::path folder = SettingsFolder();
+  if (folder.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::filesystem::path file = folder / "settings.ini";
+  std::optional<std::wstring> text = ReadSettingsText(file);
+  if (!text) return false;  // rewriting an unreadable file would lose what it holds
+  hostkit::IniText ini(*text);
+  ini.Set(section, key, value);
+  return text::ReplaceFileAtomically(file.string(), text::ToUtf8(ini.Text()));
+}
+
+}  // namespace glb::host
