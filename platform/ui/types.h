@@ -1,9 +1,13 @@
-// Value types of the window layer: rectangles, points, colours.
+// Value types of the window layer: rectangles, points, sizes, colours.
 #pragma once
 
 #include <cstdint>
 
 namespace glb::ui {
+
+// The results of modal dialogs and message boxes, and the ids of the OK and cancel buttons.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 
 // Right and bottom are exclusive, as on the platform the module was designed for.
 struct Rect {
@@ -16,6 +20,11 @@ struct Rect {
 struct Point {
   int x = 0, y = 0;
   bool operator==(const Point&) const = default;
+};
+
+struct Size {
+  int cx = 0, cy = 0;
+  bool operator==(const Size&) const = default;
 };
 
 struct Colour {

@@ -11,6 +11,11 @@ bool StartWindowSystem();
 // Whether StartWindowSystem has run successfully in this process.
 bool WindowSystemRunning();
 
+// Whether the window system runs on the offscreen platform (no person can see or answer a
+// window). Dialogs then use fixed dialog base units, and modal windows that the test automation
+// does not answer are cancelled at once instead of waiting.
+bool Headless();
+
 // Runs pending window events (repaints) once.
 void ProcessEvents();
 

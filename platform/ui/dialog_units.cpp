@@ -1,0 +1,37 @@
+// Dialog units to pixels.
+#include "platform/ui/dialog_units.h"
+
+#include <QFontMetrics>
+#include <cstdlib>
+#include <string>
+
+#include "platform/ui/qt/fonts.h"
+#include "platform/ui/window_system.h"
+
+namespace glb::ui {
+namespace {
+
+// value × numerator / denominator rounded to the nearest integer, halves away from zero.
+int Scale(int value, int numerator, int denominator) {
+  const long long product = static_cast<long long>(value) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : -((-product + half) / denominator));
+}
+
+}  // namespace
+
+Size DialogBaseUnits(std::wstring_view fontFace, int fontPoints) {
+  if (!WindowSystemRunning() || Headless()) return kHeadlessBaseUnits;
+  const QFontMetrics metrics(qt::DialogFont(std::wstring(fontFace), fontPoints));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+Rect DialogUnitsToPixels(int x, int y, int width, int height, Size base) {
+  const int left = Scale(x, base.cx, 4), top = Scale(y, base.cy, 8);
+  return {left, top, left + Scale(width, base.cx, 4), top + Scale(height, base.cy, 8)};
+}
+
+}  // namespace glb::ui

@@ -1,0 +1,42 @@
+// A widget that shows its backing image and reports its paint and mouse events.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/qt/surface.h"
+#include "platform/ui/types.h"
+
+namespace glb::ui::qt {
+
+// What a window of the layer does with the events of its widget; each may be left empty.
+struct WidgetEvents {
+  std::function<void()> paint;  // before the image is shown
+  std::function<void(Point)> mouseMove, leftButtonDown, leftButtonUp, leftDoubleClick;
+};
+
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(QWidget* parent, QColor background);
+
+  const std::shared_ptr<Surface>& SurfaceOf() const { return m_surface; }
+  WidgetEvents& Events() { return m_events; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  std::shared_ptr<Surface> m_surface;
+  WidgetEvents m_events;
+  bool m_painting = false;
+};
+
+// The integer client point of a mouse event.
+Point EventPoint(const QMouseEvent* event);
+
+}  // namespace glb::ui::qt

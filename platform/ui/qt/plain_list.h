@@ -1,0 +1,41 @@
+// A list box whose items are texts, on QListWidget.
+#pragma once
+
+#include <QListWidget>
+
+#include "platform/ui/qt/dialog_run.h"
+#include "platform/ui/qt/list_backend.h"
+
+namespace glb::ui::qt {
+
+class PlainList : public QListWidget, public ListBackend {
+ public:
+  PlainList(QWidget* parent, std::uint32_t styles);
+  // Where the list reports its notifications (set once its site exists).
+  void SetSite(ControlSite* site) { m_site = site; }
+
+  int Add(const QString& text, std::intptr_t data) override;
+  void Reset() override;
+  int Count() const override { return count(); }
+  int CurSel() const override;
+  int SetCurSel(int index) override;
+  std::intptr_t Data(int index) const override;
+  bool SetData(int index, std::intptr_t data) override;
+  QString Text(int index) const override;
+  void SetColumnWidth(int pixels) override;
+  void SetItemHeight(int pixels) override;
+  int ItemHeight() const override { return m_itemHeight; }
+  QRect ItemRect(int index) const override;
+  void ShowItem(int index) override;
+
+ private:
+  void ApplyGrid();
+
+  ControlSite* m_site = nullptr;
+  bool m_multiColumn, m_notify;
+  bool m_quiet = false;  // selection changed by the program: no notification
+  int m_columnWidth = 100, m_itemHeight;
+  int m_reported = -1;
+};
+
+}  // namespace glb::ui::qt

@@ -1,0 +1,210 @@
+// Test automation: the answer queue, the records and the answered modal loop.
+#include "platform/ui/testing/automation.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <variant>
+
+#include "platform/text/codec.h"
+#include "platform/ui/qt/automation.h"
+#include "platform/ui/qt/widget_of.h"
+#include "platform/ui/window_system.h"
+
+namespace glb::ui {
+namespace {
+
+struct DialogAnswer {
+  int templateId;
+  testing::DialogScript script;
+};
+struct MessageBoxAnswer {
+  int answer;
+};
+struct FileDialogAnswer {
+  std::optional<std::wstring> path;
+};
+using Answer = std::variant<DialogAnswer, MessageBoxAnswer, FileDialogAnswer>;
+
+struct Automation {
+  bool enabled = false;
+  testing::FailureHandler onFailure;
+  std::deque<Answer> queue;
+  std::vector<MessageBoxShown> messageBoxes;
+  std::vector<FileDialogOptions> fileDialogs;
+  std::vector<int> dialogs;
+};
+
+Automation& State() {
+  static Automation automation;
+  return automation;
+}
+
+std::string Describe(const Answer& answer) {
+  if (const auto* d = std::get_if<DialogAnswer>(&answer))
+    return "dialog " + std::to_string(d->templateId);
+  if (const auto* m = std::get_if<MessageBoxAnswer>(&answer))
+    return "message box answered " + std::to_string(m->answer);
+  const auto& f = std::get<FileDialogAnswer>(answer);
+  return "file dialog answered " + (f.path ? "\"" + text::ToUtf8(*f.path) + "\"" : "cancel");
+}
+
+// The front answer when it holds an A; otherwise reports what appeared instead.
+template <typename A>
+std::optional<A> Take(const std::string& appeared) {
+  Automation& state = State();
+  if (state.queue.empty()) {
+    testing::ReportFailure("unexpected " + appeared + ": no answer was queued");
+    return std::nullopt;
+  }
+  if (!std::holds_alternative<A>(state.queue.front())) {
+    testing::ReportFailure(appeared + " appeared, but the next answer is for " +
+                           Describe(state.queue.front()));
+    return std::nullopt;
+  }
+  A answer = std::move(std::get<A>(state.queue.front()));
+  state.queue.pop_front();
+  return answer;
+}
+
+int WatchdogMilliseconds() {
+  const char* value = std::getenv("GLB_UI_WATCHDOG_MS");
+  const int ms = value ? std::atoi(value) : 0;
+  return ms > 0 ? ms : 20000;
+}
+
+}  // namespace
+
+namespace qt {
+
+bool AutomationOn() {
+  return State().enabled;
+}
+
+std::optional<int> TakeMessageBoxAnswer(const MessageBoxShown& shown) {
+  State().messageBoxes.push_back(shown);
+  auto answer = Take<MessageBoxAnswer>("message box \"" + text::ToUtf8(shown.text) + "\"");
+  if (!answer) return std::nullopt;
+  return answer->answer;
+}
+
+std::optional<std::optional<std::wstring>> TakeFileDialogAnswer(const FileDialogOptions& shown) {
+  State().fileDialogs.push_back(shown);
+  auto answer = Take<FileDialogAnswer>("file dialog \"" + text::ToUtf8(shown.title) + "\"");
+  if (!answer) return std::nullopt;
+  return answer->path;
+}
+
+std::optional<testing::DialogScript> TakeDialogScript(int templateId) {
+  State().dialogs.push_back(templateId);
+  Automation& state = State();
+  const std::string appeared = "dialog " + std::to_string(templateId);
+  if (!state.queue.empty()) {
+    const auto* front = std::get_if<DialogAnswer>(&state.queue.front());
+    if (front && front->templateId != templateId) {
+      testing::ReportFailure(appeared + " appeared, but the next answer is for " +
+                             Describe(state.queue.front()));
+      return std::nullopt;
+    }
+  }
+  auto answer = Take<DialogAnswer>(appeared);
+  if (!answer) return std::nullopt;
+  return std::move(answer->script);
+}
+
+int ExecAnswered(QDialog& dialog, const std::function<void()>& script, const std::string& what,
+                 int closeResult) {
+  QPointer<QDialog> guard(&dialog);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, &dialog, [guard, what, closeResult] {
+    if (!guard || !guard->isVisible()) return;
+    testing::ReportFailure(what + " still open after " + std::to_string(WatchdogMilliseconds()) +
+                           " ms");
+    // Modal windows that opened on top of it (a warning of the window system's own) go too.
+    while (QWidget* top = QApplication::activeModalWidget()) {
+      auto* modal = qobject_cast<QDialog*>(top);
+      if (!modal || modal == guard) break;
+      modal->done(QDialog::Rejected);
+    }
+    guard->done(closeResult);
+  });
+  watchdog.start(WatchdogMilliseconds());
+  QTimer::singleShot(0, &dialog, [guard, script, what, closeResult] {
+    ProcessEvents();
+    if (guard && guard->isVisible()) script();
+    if (guard && guard->isVisible()) {
+      testing::ReportFailure(what + " was left open by its script");
+      guard->done(closeResult);
+    }
+  });
+  return dialog.exec();
+}
+
+}  // namespace qt
+
+namespace testing {
+
+void EnableAutomation(FailureHandler onFailure) {
+  State().enabled = true;
+  State().onFailure = std::move(onFailure);
+}
+
+bool AutomationEnabled() {
+  return State().enabled;
+}
+
+void ReportFailure(const std::string& message) {
+  if (State().onFailure) {
+    State().onFailure(message);
+    return;
+  }
+  std::fprintf(stderr, "ui automation: %s\n", message.c_str());
+  std::abort();
+}
+
+void ExpectDialog(int templateId, DialogScript script) {
+  State().queue.emplace_back(DialogAnswer{templateId, std::move(script)});
+}
+
+void ExpectMessageBox(int answer) {
+  State().queue.emplace_back(MessageBoxAnswer{answer});
+}
+
+void ExpectFileDialog(std::optional<std::wstring> path) {
+  State().queue.emplace_back(FileDialogAnswer{std::move(path)});
+}
+
+const std::vector<MessageBoxShown>& MessageBoxesShown() {
+  return State().messageBoxes;
+}
+const std::vector<FileDialogOptions>& FileDialogsShown() {
+  return State().fileDialogs;
+}
+const std::vector<int>& DialogsShown() {
+  return State().dialogs;
+}
+
+void FinishCase() {
+  Automation& state = State();
+  std::deque<Answer> left = std::move(state.queue);
+  state.queue.clear();
+  state.messageBoxes.clear();
+  state.fileDialogs.clear();
+  state.dialogs.clear();
+  for (const Answer& answer : left)
+    ReportFailure("queued answer never used: " + Describe(answer));
+}
+
+bool GrabWindowPng(const Window& window, const std::string& nativePath) {
+  QWidget* widget = qt::WidgetOf(&window);
+  if (!widget) return false;
+  return widget->grab().save(QString::fromStdString(nativePath), "PNG");
+}
+
+}  // namespace testing
+}  // namespace glb::ui

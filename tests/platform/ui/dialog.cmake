@@ -1,0 +1,12 @@
+# Dialogs from templates, controls, standard dialogs, resource modules (with the module's res/).
+glb_test(ui_dialog_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/list_box_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tree_view_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/standard_dialogs_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/test_templates.cpp
+          ${PROJECT_SOURCE_DIR}/res/dialog_templates.cpp
+          ${PROJECT_SOURCE_DIR}/res/bitmaps.cpp
+          ${PROJECT_SOURCE_DIR}/res/module_resources.cpp
+  LIBS glb_qt_test_main glbui)
