@@ -1,9 +1,99 @@
-// PLACEHOLDER: replaced by the unit's real implementation.
+// Save_glb and WriteRecord: one more pass over a part, its lines, arcs and circles written as
+// the drawing file the host reads.
+#include <cstdio>
+
+#include "interpreter/drawing_file_format.h"
+#include "interpreter/drawing_file_writer.h"
 #include "interpreter/pdraw_class.h"
+#include "platform/path/win_path.h"
+#include "platform/text/text_reader.h"
 
 namespace glb {
 
-void PDrawClass::Save_glb(std::int64_t, const std::wstring&) {}
-void PDrawClass::WriteRecord() {}
+namespace {
+
+void ReportOutFileFailure() {
+  std::fputs("Cann't open the out file! in Save_glb[cad~eglb.swp]\n", stdout);
+  std::fflush(stdout);
+}
+
+// The pass starts from the state every run's statements start from, so the file holds the
+// geometry the preview showed: origin, current position and last point (0, 0), the first
+// primitive on layer 1, the layer-name table as a run begins it. The variables, the layer
+// attributes and the entity counter stay as they are.
+void StartPass(PDrawClass& p) {
+  p.m_x0 = p.m_y0 = 0;
+  p.m_curX = p.m_curY = 0;
+  p.m_lastX = p.m_lastY = 0;
+  p.m_prim = PrimRecord{};
+  p.RememberPrimitive();
+  p.m_curLayer = 0;
+  p.m_nLayers = 1;
+  p.m_layerName[0] = L"0";
+  p.m_nTextChars = 0;
+}
+
+}  // namespace
+
+void PDrawClass::Save_glb(std::int64_t offset, const std::wstring& outputPath) {
+  if (!m_fp) return;  // no part file: nothing to run, nothing written
+  m_nLabels = 0;
+  m_fp->Seek(offset);
+  m_bWriteFile = 1;
+  m_bDims = 0;
+  m_bMeasure = 1;
+  m_bIgnoreRange = 0;
+  if (!m_outFile) m_outFile = std::make_unique<DrawingFileWriter>();
+  if (!m_outFile->Begin(path::ResolveNative(outputPath))) {
+    ReportOutFileFailure();
+    m_bMeasure = 0;
+    return;
+  }
+  m_outFile->WriteAt(gdf::kRecordsOffset, {});  // the records start at 500
+
+  // The header line is read and not used: the variables stay as they were left.
+  StartPass(*this);
+  std::wstring line;
+  ReadNextLine(line);
+  ExecuteStatements(line);
+
+  m_nTextChars = 0;
+  char header[gdf::kHeaderEnd] = {};
+  gdf::kMagic.copy(header + gdf::kMagicOffset, gdf::kMagic.size());
+  gdf::PutDouble(header + gdf::kVersionOffset, gdf::kVersion);
+  gdf::PutDouble(header + gdf::kUnitOffset, gdf::kUnit);
+  gdf::PutDouble(header + gdf::kFirstX0Offset, m_firstX0);
+  gdf::PutDouble(header + gdf::kFirstY0Offset, m_firstY0);
+  gdf::PutDouble(header + gdf::kMinXOffset, m_minX);
+  gdf::PutDouble(header + gdf::kMinYOffset, m_minY);
+  gdf::PutDouble(header + gdf::kMaxXOffset, m_maxX);
+  gdf::PutDouble(header + gdf::kMaxYOffset, m_maxY);
+  header[gdf::kFlagOffset] = static_cast<char>(gdf::kFlag);
+  gdf::PutInt32(header + gdf::kTextCharsOffset, m_nTextChars);
+  gdf::PutInt32(header + gdf::kEntityCountOffset, m_nEntities);
+  m_outFile->WriteAt(0, {header, sizeof header});
+
+  static_assert(gdf::kLayerCount == kLayerCount);
+  char layers[2 * gdf::kLayerCount];
+  for (std::size_t i = 0; i < gdf::kLayerCount; ++i) {
+    layers[2 * i] = static_cast<char>(m_layerAttr[i].colour);
+    layers[2 * i + 1] = static_cast<char>(m_layerAttr[i].lineType);
+  }
+  m_outFile->WriteAt(gdf::kLayerTableOffset, {layers, sizeof layers});
+
+  if (!m_outFile->Commit()) ReportOutFileFailure();
+  m_bMeasure = 0;
+}
+
+void PDrawClass::WriteRecord() {
+  if (!m_outFile || !m_outFile->IsOpen()) return;
+  char record[gdf::kRecordSize];
+  record[gdf::kRecordTypeOffset] = static_cast<char>(m_prim.type);
+  gdf::PutInt32(record + gdf::kRecordReservedOffset, m_prim.reserved);
+  record[gdf::kRecordLayerOffset] = static_cast<char>(m_prim.layer);
+  for (std::size_t i = 0; i < gdf::kRecordValueCount; ++i)
+    gdf::PutDouble(record + gdf::kRecordValuesOffset + 8 * i, m_prim.v[i]);
+  m_outFile->Append({record, sizeof record});
+}
 
 }  // namespace glb

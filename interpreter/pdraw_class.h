@@ -50,7 +50,8 @@ class PDrawClass {
   // --- run loop (interpreter/run_loop.cpp) ---
   // Carries out the part at a byte offset in mode 1 (draw with dimensions), 2 (without) or
   // 0 (fitted redraw with the variables as they stand). 0 when "eop" ended the part, non-zero
-  // at the end of the file or when no part file is open.
+  // at the end of the file or when no part file is open; an offset outside the file or another
+  // mode runs nothing and gives non-zero.
   int Run(std::int64_t offset, int mode);
   void MeasurePass(std::int64_t offset);
   int ExecuteStatements(std::wstring& line);

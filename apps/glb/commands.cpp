@@ -6,10 +6,24 @@
 namespace glb::cli {
 
 int RunParts(std::span<const std::string_view> args);
+int RunTrace(std::span<const std::string_view> args);
+int RunRender(std::span<const std::string_view> args);
+int RunExport(std::span<const std::string_view> args);
+int RunConvert(std::span<const std::string_view> args);
 
 std::span<const Command> Commands() {
   static const Command kCommands[] = {
       {"parts", "FILE", "one line per part: byte offset, a tab, the part's name", RunParts},
+      {"trace",
+       "FILE [--part N] [--mode 1|2|0] [--size WxH] [--no-window] [--set I=V]... [--redraw] "
+       "[--gdi]",
+       "runs a part and prints its state and primitives as JSON", RunTrace},
+      {"export", "FILE [--part N | --all] [--size WxH | --no-window] [--set I=V]... -o OUT",
+       "a part as a drawing file (--all: every part, into the folder OUT)", RunExport},
+      {"render", "FILE [--part N] [--mode M] [--size WxH] [--set I=V]... [--redraw] -o OUT.png",
+       "the preview of a part as a picture", RunRender},
+      {"convert", "IN.gdf -o OUT.dxf|OUT.svg|OUT.png [--size WxH]",
+       "a drawing file as DXF (layers, colours, line types), SVG or PNG", RunConvert},
   };
   return kCommands;
 }

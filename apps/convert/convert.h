@@ -1,0 +1,28 @@
+// Converting a drawing file to DXF, SVG or PNG, chosen by the output file's extension.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glb::convert {
+
+enum class OutputFormat { Dxf, Svg, Png };
+
+// The format named by a path's extension (".dxf", ".svg", ".png", any letter case).
+std::optional<OutputFormat> OutputFormatOf(std::string_view nativePath);
+
+struct ConvertOptions {
+  int width = 800, height = 600;  // PNG picture size in pixels
+  int svgLongSide = 800;          // SVG picture size: its longer side in pixels
+};
+
+// Reads the drawing file at inPath and writes it at outPath in the format of outPath's
+// extension. The output replaces an existing file only when it is complete (written under a
+// temporary name in the same folder, then renamed). Only PNG starts the window system. False
+// with error set ("<file>: what went wrong") on a bad input, an unknown extension or a failed
+// write; outPath is then as it was.
+bool ConvertDrawingFile(const std::string& inPath, const std::string& outPath,
+                        const ConvertOptions& options, std::string* error);
+
+}  // namespace glb::convert

@@ -1,0 +1,45 @@
+// glb render FILE [--part N] [--mode M] [--size WxH] [--set I=V]... [--redraw] -o OUT.png — the
+// preview of a part as a picture.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "apps/glb/command.h"
+#include "apps/glb/part_options.h"
+#include "interpreter/pdraw_class.h"
+#include "platform/ui/canvas_window.h"
+#include "platform/ui/window_system.h"
+
+namespace glb::cli {
+
+// The part runs as for trace; --set values are stored after that run and, since a picture
+// should show them, imply the fitted --redraw run.
+int RunRender(std::span<const std::string_view> args) {
+  std::string error;
+  const auto options = ParsePartOptions(
+      args, kOptPart | kOptMode | kOptSize | kOptSet | kOptRedraw | kOptOut, error);
+  if (!options) return Fail("render: " + error);
+  const auto part = FindPart(*options, error);
+  if (!part) return Fail("render: " + error);
+  PartWindow window;
+  if (!window.Open(*options, false, error)) return Fail("render: " + error);
+
+  PDrawClass interpreter(WidePath(options->file), window.Target(), nullptr);
+  if (!interpreter.IsOpen()) return Fail("render: cannot open part file '" + options->file + "'");
+  interpreter.Run(part->offset, options->mode);
+  ApplySets(interpreter, options->sets);
+  if (options->redraw || !options->sets.empty()) interpreter.Run(part->offset, 0);
+
+  ui::ProcessEvents();
+  // Written beside OUT and renamed over it: a failed write leaves OUT as it was.
+  const std::string temporary = options->out + ".tmp-" + std::to_string(getpid());
+  if (!window.Canvas()->SavePng(temporary) ||
+      std::rename(temporary.c_str(), options->out.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return Fail("render: cannot write '" + options->out + "'");
+  }
+  return 0;
+}
+
+}  // namespace glb::cli

@@ -1,0 +1,105 @@
+// The options of the commands that run a part (trace, render, export) and what they share:
+// finding the part, the window it draws into, and the variables set from the command line.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glb {
+class PDrawClass;
+namespace ui {
+class Window;
+class CanvasWindow;
+namespace testing {
+class RecordingWindow;
+}
+}  // namespace ui
+}  // namespace glb
+
+namespace glb::cli {
+
+// One --set I=V: variable I (0 to 99) gets V directly, not through the evaluator.
+struct VarSetting {
+  int index = 0;
+  double value = 0;
+};
+
+struct PartOptions {
+  std::string file;               // FILE, as given (UTF-8)
+  int part = 0;                   // --part N: index of the part in file order
+  bool allParts = false;          // --all
+  int mode = 1;                   // --mode 1|2|0
+  int width = 600, height = 300;  // --size WxH, pixels
+  bool noWindow = false;          // --no-window
+  std::vector<VarSetting> sets;   // --set I=V, in the order given
+  bool redraw = false;            // --redraw: a fitted mode-0 run after the --set values
+  bool gdi = false;               // --gdi
+  std::string out;                // -o OUT (UTF-8)
+};
+
+// The options a command accepts (bits).
+enum PartOption : unsigned {
+  kOptPart = 1u << 0,      // --part N
+  kOptAll = 1u << 1,       // --all (not with --part)
+  kOptMode = 1u << 2,      // --mode M
+  kOptSize = 1u << 3,      // --size WxH
+  kOptNoWindow = 1u << 4,  // --no-window (not with --size)
+  kOptSet = 1u << 5,       // --set I=V, repeatable
+  kOptRedraw = 1u << 6,    // --redraw
+  kOptGdi = 1u << 7,       // --gdi
+  kOptOut = 1u << 8,       // -o OUT (required when accepted)
+};
+
+// Parses FILE (exactly one positional argument) and the accepted options. On failure returns
+// nullopt with a one-line message in error, e.g. "--size: expected WxH (e.g. 600x300), got '6x'".
+std::optional<PartOptions> ParsePartOptions(std::span<const std::string_view> args,
+                                            unsigned accepted, std::string& error);
+
+// A part of a part file: the byte offset of its header line and its name (the word after '*').
+struct PartEntry {
+  std::int64_t offset = 0;
+  std::wstring name;
+};
+
+// The parts of a part file in file order, one per line that begins with '*' (lines are read in
+// stretches of 298 characters, as the part lists do). nullopt when the file cannot be opened.
+std::optional<std::vector<PartEntry>> ListParts(std::wstring_view path);
+
+// The part --part selects; nullopt with a message (file not readable, no such part) otherwise.
+std::optional<PartEntry> FindPart(const PartOptions& options, std::string& error);
+
+// The window a part draws into: none (--no-window, the window system is never started), an
+// offscreen canvas of the --size, and, when recording, a recording window on top of the canvas
+// whose calls are the trace's "gdi" list.
+class PartWindow {
+ public:
+  PartWindow();
+  ~PartWindow();
+  PartWindow(const PartWindow&) = delete;
+  PartWindow& operator=(const PartWindow&) = delete;
+
+  // False with a message when the window system or the canvas cannot be made.
+  bool Open(const PartOptions& options, bool record, std::string& error);
+
+  // The window the interpreter is made on: null without a window.
+  ui::Window* Target() const;
+  ui::CanvasWindow* Canvas() const { return m_canvas.get(); }
+  ui::testing::RecordingWindow* Recorder() const { return m_recorder.get(); }
+
+ private:
+  std::unique_ptr<ui::CanvasWindow> m_canvas;
+  std::unique_ptr<ui::testing::RecordingWindow> m_recorder;
+};
+
+// Stores the --set values into the interpreter's variables, in order.
+void ApplySets(PDrawClass& interpreter, std::span<const VarSetting> sets);
+
+// The text of a part-file path given on the command line, as the interpreter takes it.
+std::wstring WidePath(std::string_view utf8);
+
+}  // namespace glb::cli

@@ -1,0 +1,192 @@
+// bench_interpreter: statements per second of a windowless mode-1 run of a representative part,
+// the time of a mode-1 run of it into a 600 x 300 offscreen window, and the time to draw 100
+// parts of one library file as 76 x 76 mode-2 thumbnails, each on a fresh interpreter.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interpreter/pdraw_class.h"
+#include "platform/text/codec.h"
+#include "platform/ui/canvas_window.h"
+#include "platform/ui/window_system.h"
+
+namespace {
+
+const std::string kPartPath = std::string(GLB_TEST_FIXTURES) + "/bench/representative.glb";
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Statement lines of the part: those between its header line and "eop" that are neither blank
+// nor a parameter-name record.
+int CountStatements(const std::string& bytes) {
+  std::istringstream lines(bytes);
+  std::string line;
+  int count = 0;
+  bool inPart = false;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!inPart) {
+      inPart = !line.empty() && line[0] == '*';
+      continue;
+    }
+    if (line == "eop") break;
+    if (!line.empty() && line[0] != ';') ++count;
+  }
+  return count;
+}
+
+glb::ui::CanvasWindow* Canvas(int width, int height) {
+  static std::vector<std::unique_ptr<glb::ui::CanvasWindow>> canvases;
+  setenv("GLB_HEADLESS", "1", 0);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!glb::ui::StartWindowSystem()) return nullptr;
+  canvases.push_back(glb::ui::CanvasWindow::Create(width, height));
+  return canvases.back().get();
+}
+
+void WindowlessModeOne(benchmark::State& state) {
+  const int statements = CountStatements(ReadBytes(kPartPath));
+  glb::PDrawClass pd(glb::text::FromUtf8(kPartPath), nullptr, nullptr);
+  if (!pd.IsOpen()) return state.SkipWithError("representative part missing");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(pd.Run(0, 1));
+  state.counters["statements"] = statements;
+  state.counters["statements/s"] =
+      benchmark::Counter(static_cast<double>(statements) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(WindowlessModeOne);
+
+void WindowedModeOne(benchmark::State& state) {
+  glb::ui::CanvasWindow* canvas = Canvas(600, 300);
+  if (!canvas) return state.SkipWithError("no window system");
+  glb::PDrawClass pd(glb::text::FromUtf8(kPartPath), canvas, nullptr);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(pd.Run(0, 1));
+}
+BENCHMARK(WindowedModeOne)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+// A window whose device contexts draw nothing: the interpreter's and the renderer's own share of
+// a windowed run, without the window layer's pixels.
+class NullDeviceContext final : public glb::ui::DeviceContext {
+ public:
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Rectangle(int, int, int, int) override {}
+  void FillRect(const glb::ui::Rect&, const glb::ui::Brush&) override {}
+  void FocusRect(const glb::ui::Rect&) override {}
+  glb::ui::Pen SelectPen(const glb::ui::Pen& pen) override { return std::exchange(m_pen, pen); }
+  glb::ui::Brush SelectBrush(const glb::ui::Brush& brush) override {
+    return std::exchange(m_brush, brush);
+  }
+  void IntersectClipRect(const glb::ui::Rect&) override {}
+  glb::ui::RasterOp SetRasterOp(glb::ui::RasterOp op) override { return op; }
+  void SetTextColour(glb::ui::Colour) override {}
+  void TextOut(int, int, const std::wstring&) override {}
+  void TextOutScaled(int, int, const std::wstring&, int) override {}
+
+ private:
+  glb::ui::Pen m_pen;
+  glb::ui::Brush m_brush;
+};
+
+class NullWindow final : public glb::ui::Window {
+ public:
+  NullWindow(int width, int height) : m_client{0, 0, width, height} {}
+  glb::ui::Rect ClientRect() const override { return m_client; }
+  std::unique_ptr<glb::ui::DeviceContext> GetDC() override {
+    return std::make_unique<NullDeviceContext>();
+  }
+
+ private:
+  glb::ui::Rect m_client;
+};
+
+void NullDeviceModeOne(benchmark::State& state) {
+  NullWindow window(600, 300);
+  glb::PDrawClass pd(glb::text::FromUtf8(kPartPath), &window, nullptr);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(pd.Run(0, 1));
+}
+BENCHMARK(NullDeviceModeOne)->Unit(benchmark::kMicrosecond);
+
+// A library file of 100 parts: the representative part 100 times with other sizes and names,
+// in the temporary folder for the life of the process.
+class HundredPartLibrary {
+ public:
+  HundredPartLibrary() {
+    const std::string part = ReadBytes(kPartPath);
+    const std::size_t headerEnd = part.find('\n');
+    const std::string header = part.substr(0, headerEnd + 1);
+    const std::string body = part.substr(headerEnd + 1);
+    m_path = (std::filesystem::temp_directory_path() /
+              ("bench_interpreter_" + std::to_string(getpid()) + ".glb"))
+                 .string();
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+      m_offsets.push_back(static_cast<std::int64_t>(bytes.size()));
+      // "*Name v0,v1..." becomes "*Name<i> v0,<80 + i>...": another name, another length.
+      const std::size_t blank = header.find(' ');
+      std::string h = header.substr(0, blank) + std::to_string(i) + header.substr(blank);
+      const std::size_t comma = h.find(',');
+      const std::size_t next = h.find(',', comma + 1);
+      h = h.substr(0, comma + 1) + std::to_string(80 + i) + h.substr(next);
+      bytes += h + body;
+    }
+    std::ofstream(m_path, std::ios::binary) << bytes;
+  }
+  ~HundredPartLibrary() { std::filesystem::remove(m_path); }
+  HundredPartLibrary(const HundredPartLibrary&) = delete;
+  HundredPartLibrary& operator=(const HundredPartLibrary&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  const std::vector<std::int64_t>& Offsets() const { return m_offsets; }
+
+ private:
+  std::string m_path;
+  std::vector<std::int64_t> m_offsets;
+};
+
+void HundredThumbnails(benchmark::State& state) {
+  glb::ui::CanvasWindow* canvas = Canvas(76, 76);
+  if (!canvas) return state.SkipWithError("no window system");
+  static const HundredPartLibrary library;
+  const std::wstring path = glb::text::FromUtf8(library.Path());
+  for (auto _ : state) {
+    for (const std::int64_t offset : library.Offsets()) {
+      glb::PDrawClass pd(path, canvas, nullptr);
+      benchmark::DoNotOptimize(pd.Run(offset, 2));
+    }
+  }
+}
+BENCHMARK(HundredThumbnails)->Unit(benchmark::kMillisecond);
+
+void HundredThumbnailsNullDevice(benchmark::State& state) {
+  NullWindow window(76, 76);
+  static const HundredPartLibrary library;
+  const std::wstring path = glb::text::FromUtf8(library.Path());
+  for (auto _ : state) {
+    for (const std::int64_t offset : library.Offsets()) {
+      glb::PDrawClass pd(path, &window, nullptr);
+      benchmark::DoNotOptimize(pd.Run(offset, 2));
+    }
+  }
+}
+BENCHMARK(HundredThumbnailsNullDevice)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

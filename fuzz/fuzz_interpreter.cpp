@@ -1,0 +1,110 @@
+// fuzz_interpreter: random bytes as a part file, run in modes 1, 2 and 0 on windowless and
+// windowed interpreters (a small offscreen canvas, and a given rectangle reaching past it), with
+// the label operations and Save_glb after the runs.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "interpreter/pdraw_class.h"
+#include "platform/text/codec.h"
+#include "platform/ui/canvas_window.h"
+#include "platform/ui/window_system.h"
+
+namespace {
+
+// The files one process works on, in a folder of its own removed at exit, and the window.
+class Scratch {
+ public:
+  Scratch() {
+    char pattern[] = "/tmp/fuzz_interpreter-XXXXXX";
+    if (const char* made = mkdtemp(pattern)) dir = made;
+    part = glb::text::FromUtf8(dir + "/part.glb");
+    out = glb::text::FromUtf8(dir + "/out.gdf");
+    setenv("GLB_HEADLESS", "1", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (glb::ui::StartWindowSystem()) canvas = glb::ui::CanvasWindow::Create(32, 24);
+  }
+  ~Scratch() {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  std::string dir;
+  std::wstring part, out;
+  std::unique_ptr<glb::ui::CanvasWindow> canvas;
+};
+
+Scratch& GetScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+// The byte offsets of the first lines that begin with '*', as the part lists give them.
+std::size_t PartOffsets(const std::uint8_t* data, std::size_t size, std::int64_t* out,
+                        std::size_t most) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < size && n < most; ++i)
+    if (data[i] == '*' && (i == 0 || data[i - 1] == '\n')) out[n++] = static_cast<std::int64_t>(i);
+  return n;
+}
+
+void Exercise(glb::PDrawClass& pd, std::int64_t offset) {
+  pd.Run(offset, 1);
+  pd.Run(offset, 2);
+  pd.Run(offset, 0);
+  double x, y, value;
+  int var, width;
+  for (int i = 0; i <= glb::kLabelCount; ++i)
+    pd.GetLabelBox(i, x, y, value, var, width);
+  pd.FindVariableLabel(pd.m_labels[0].var, x, y, value, width);
+  pd.UpdateVariable(pd.m_labels[0].var, 12.5);
+}
+
+}  // namespace
+
+// fontconfig keeps its font cache until the process ends (Qt never calls FcFini).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Scratch& s = GetScratch();
+  {
+    const std::string native = glb::text::ToUtf8(s.part);
+    FILE* f = std::fopen(native.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  std::int64_t offsets[3] = {0, 0, 0};
+  const std::size_t parts = PartOffsets(data, size, offsets, 3);
+
+  {
+    glb::PDrawClass windowless(s.part, nullptr, nullptr);
+    Exercise(windowless, 0);
+    for (std::size_t i = 0; i < parts; ++i)
+      Exercise(windowless, offsets[i]);
+    windowless.Save_glb(0, s.out);
+  }
+  // The window layer draws pixel by pixel: one pass of the modes per windowed interpreter.
+  if (s.canvas) {
+    const std::int64_t offset = parts ? offsets[parts - 1] : 0;
+    glb::PDrawClass windowed(s.part, s.canvas.get(), nullptr);
+    Exercise(windowed, offset);
+    windowed.Save_glb(offset, s.out);
+
+    const glb::ui::Rect past{4, 2, 48, 20};  // reaches past the canvas's right edge
+    glb::PDrawClass given(s.part, s.canvas.get(), &past);
+    given.Run(0, 1);
+    given.Reopen(s.part);
+    given.Run(0, 0);
+  }
+  return 0;
+}

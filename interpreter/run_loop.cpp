@@ -1,0 +1,216 @@
+// The run modes and the statement loop with its keyword table.
+#include <string_view>
+
+#include "interpreter/pdraw_class.h"
+#include "platform/text/case_fold.h"
+#include "platform/text/text_reader.h"
+
+namespace glb {
+
+namespace {
+
+wchar_t CharAt(std::wstring_view text, std::size_t i) {
+  return i < text.size() ? text[i] : 0;
+}
+
+bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The end line: "eop" and the newline, in any letter case ("eop " does not end the part).
+bool IsEndLine(std::wstring_view line) {
+  return line.size() == 4 && line[3] == L'\n' &&
+         text::EqualsIgnoringCase(line.substr(0, 3), L"eop");
+}
+
+using Handler = void (PDrawClass::*)(std::wstring&);
+
+struct NamedHandler {
+  std::wstring_view name;
+  Handler handler;
+};
+
+// Arc and intersection statements are chosen by their whole (lower-cased) keyword; other words
+// with the same prefix do nothing.
+constexpr NamedHandler kArcs[] = {
+    {L"arc_3p", &PDrawClass::StmtArc3P},   {L"arc_al", &PDrawClass::StmtArcAl},
+    {L"arc_sce", &PDrawClass::StmtArcSce}, {L"arc_sca", &PDrawClass::StmtArcSca},
+    {L"arc_scl", &PDrawClass::StmtArcScl}, {L"arc_sea", &PDrawClass::StmtArcSea},
+    {L"arc_sed", &PDrawClass::StmtArcSed}, {L"arc_ser", &PDrawClass::StmtArcSer},
+};
+constexpr NamedHandler kIntersections[] = {
+    {L"intsec_lc", &PDrawClass::StmtIntsecLC},   {L"intsec_cc", &PDrawClass::StmtIntsecCC},
+    {L"intsec_llc", &PDrawClass::StmtIntsecLLC}, {L"intsec_vpl", &PDrawClass::StmtIntsecVPL},
+    {L"intsec_llp", &PDrawClass::StmtIntsecLLP},
+};
+
+template <std::size_t N>
+void CallByName(PDrawClass& p, const NamedHandler (&table)[N], std::wstring_view keyword,
+                std::wstring& line) {
+  for (const auto& entry : table) {
+    if (entry.name == keyword) {
+      (p.*entry.handler)(line);
+      return;
+    }
+  }
+}
+
+// One rule of the keyword table: the statement family a keyword prefix selects.
+struct Rule {
+  std::wstring_view prefix;
+  bool setsGeomSeen;  // "var" sets it itself, only when it evaluates
+  // Carries the statement out; false when the rule does not apply (then the later rules are
+  // tried: a "dim" word while dimensions are off).
+  bool (*run)(PDrawClass& p, std::wstring_view keyword, std::wstring& line);
+};
+
+// ORDER: the first rule whose prefix the lower-cased keyword begins with decides; any word that
+// begins with "line" is a line statement. A word no rule takes is skipped.
+constexpr Rule kRules[] = {
+    {L"line", true,
+     [](PDrawClass& p, std::wstring_view keyword, std::wstring& line) {
+       switch (CharAt(keyword, 5)) {  // line_2p, line_o, anything else: continuation
+         case L'2':
+           p.StmtLine2P(line);
+           break;
+         case L'o':
+           p.StmtLineFrom(line);
+           break;
+         default:
+           p.StmtLineCont(line);
+           break;
+       }
+       return true;
+     }},
+    {L"arc", true,
+     [](PDrawClass& p, std::wstring_view keyword, std::wstring& line) {
+       CallByName(p, kArcs, keyword, line);
+       return true;
+     }},
+    {L"intsec", true,
+     [](PDrawClass& p, std::wstring_view keyword, std::wstring& line) {
+       CallByName(p, kIntersections, keyword, line);
+       return true;
+     }},
+    {L"dim", true,
+     [](PDrawClass& p, std::wstring_view keyword, std::wstring& line) {
+       if (p.m_bDims != 1) return false;
+       const wchar_t kind = CharAt(keyword, 4);
+       if (kind != 0 && std::wstring_view(L"abdhlrv").find(kind) != std::wstring_view::npos)
+         p.StmtDim(kind, line);
+       return true;
+     }},
+    {L"circle", true,
+     [](PDrawClass& p, std::wstring_view keyword, std::wstring& line) {
+       if (CharAt(keyword, 6) == L'2')
+         p.StmtCircle3P(line);
+       else
+         p.StmtCircle(line);
+       return true;
+     }},
+    {L"range", true,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       if (p.m_bIgnoreRange != 1) p.StmtRange(line);
+       return true;
+     }},
+    {L"text", true,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       p.StmtText(line);
+       return true;
+     }},
+    {L"layer", true,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       p.StmtLayer(line);
+       return true;
+     }},
+    {L"itemlist", false,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       p.StmtItemList(line);
+       return true;
+     }},
+    {L"x0y0", true,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       p.StmtX0Y0(line);
+       return true;
+     }},
+    {L"var", false,
+     [](PDrawClass& p, std::wstring_view, std::wstring& line) {
+       p.StmtVar(line);
+       return true;
+     }},
+};
+
+}  // namespace
+
+int PDrawClass::Run(std::int64_t offset, int mode) {
+  if (!m_fp) return 1;
+  m_nLabels = 0;
+  std::wstring line;
+  line.reserve(kStatementChars + 1);
+  switch (mode) {
+    case 1:
+    case 2:
+      // A part that begins outside the file has nothing to run.
+      if (!m_fp->Seek(offset)) return 1;
+      m_bWriteFile = 0;
+      m_bDims = mode == 1 ? 1 : 0;
+      m_bIgnoreRange = 0;
+      ReadNextLine(line);
+      Reset();
+      ParseHeader(line);
+      return ExecuteStatements(line);
+    case 0:
+      if (!m_fp->Seek(offset)) return 1;
+      MeasurePass(offset);
+      m_bIgnoreRange = 1;
+      m_nLabels = 0;
+      m_fp->Seek(offset);
+      m_bWriteFile = 0;
+      m_bDims = 1;
+      ReadNextLine(line);  // the header: the variables stay as they stand
+      return ExecuteStatements(line);
+    default:
+      return 1;
+  }
+}
+
+void PDrawClass::MeasurePass(std::int64_t offset) {
+  if (!m_fp || !m_fp->Seek(offset)) return;
+  m_bWriteFile = 0;
+  m_bDims = 1;
+  m_bMeasure = 1;
+  m_bIgnoreRange = 0;
+  m_minX = m_minY = 0;
+  m_maxX = m_maxY = 300;
+  Fit();  // empties the extents for the pass to widen
+  std::wstring line;
+  line.reserve(kStatementChars + 1);
+  ReadNextLine(line);
+  ExecuteStatements(line);
+  m_bMeasure = 0;
+  Fit();
+}
+
+int PDrawClass::ExecuteStatements(std::wstring& line) {
+  m_firstX0 = m_firstY0 = -1e9;
+  std::wstring keyword;
+  for (;;) {
+    // A failed read leaves the rest of the previous line; the end test below then ends the loop.
+    ReadNextLine(line);
+    if (IsEndLine(line)) return 0;
+    if (!m_fp || m_fp->AtEnd()) return 1;
+
+    keyword.clear();
+    ReadField(line, keyword, L' ');
+    for (wchar_t& c : keyword)
+      c = text::FoldCase(c);
+    for (const Rule& rule : kRules) {
+      if (!StartsWith(keyword, rule.prefix)) continue;
+      if (!rule.run(*this, keyword, line)) continue;
+      if (rule.setsGeomSeen) m_bGeomSeen = 1;
+      break;
+    }
+  }
+}
+
+}  // namespace glb

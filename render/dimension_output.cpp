@@ -1,0 +1,72 @@
+// The output the dimension statements draw directly: arrowheads and texts at a point.
+#include <cmath>
+
+#include "interpreter/pdraw_class.h"
+#include "platform/ui/error.h"
+#include "platform/ui/window.h"
+#include "render/pens.h"
+#include "render/pixels.h"
+
+namespace glb {
+
+namespace {
+constexpr double kDegree = 0.017453292519943295;
+constexpr ui::Colour kTextColour{255, 0, 0};
+}  // namespace
+
+// A thin triangle: the base lies 10 pixels behind the tip along the direction, 1 pixel to either
+// side of it, drawn with the arrowhead pen of the current primitive's layer. Measured, only the
+// tip widens the extents.
+void PDrawClass::DrawArrowHead(double x, double y, double angle) {
+  if (!m_pWnd) return;
+  if (m_bMeasure == 1) {
+    GrowExtents(x, y);
+    return;
+  }
+  const double a = angle * kDegree;
+  const double c = std::cos(a), s = std::sin(a);
+  const double px = PixelX(*this, x), py = PixelY(*this, y);
+  // The tip and the two base corners, each truncated.
+  const ui::Point tip = TruncatePixel(px, py);
+  const ui::Point left = TruncatePixel(px - 10 * c + s, py + 10 * s + c);
+  const ui::Point right = TruncatePixel(px - 10 * c - s, py + 10 * s - c);
+  try {
+    auto dc = m_pWnd->GetDC();
+    ApplyClip(*dc);
+    PenSelection pen(*dc, ArrowPen(AttributesOfLayer(*this, m_prim.layer)));
+    const ui::Rect client = m_pWnd->ClientRect();
+    DrawSegment(*dc, client, left.x, left.y, right.x, right.y);
+    DrawSegment(*dc, client, tip.x, tip.y, right.x, right.y);
+    DrawSegment(*dc, client, left.x, left.y, tip.x, tip.y);
+  } catch (const ui::Error&) {
+    // Nothing can be drawn into the window now; the arrowhead is left out.
+  }
+}
+
+// Red text in the default font with its top-left corner at the point: a drawing point when
+// inDrawingUnits is 1, else window pixels. Measured, the point (in drawing units) widens the
+// extents.
+void PDrawClass::DrawTextAt(double x, double y, const std::wstring& text, int inDrawingUnits) {
+  if (!m_pWnd) return;
+  if (m_bMeasure == 1) {
+    if (inDrawingUnits == 1)
+      GrowExtents(x, y);
+    else
+      GrowExtents((x - m_offsetX) / m_scale, (m_offsetY - y) / m_scale);
+    return;
+  }
+  const double px = inDrawingUnits == 1 ? PixelX(*this, x) : x;
+  const double py = inDrawingUnits == 1 ? PixelY(*this, y) : y;
+  if (!WithinDeviceRange(px, py)) return;
+  const ui::Point at = TruncatePixel(px, py);
+  try {
+    auto dc = m_pWnd->GetDC();
+    ApplyClip(*dc);
+    dc->SetTextColour(kTextColour);
+    dc->TextOut(at.x, at.y, text);
+  } catch (const ui::Error&) {
+    // Nothing can be drawn into the window now; the text is left out.
+  }
+}
+
+}  // namespace glb

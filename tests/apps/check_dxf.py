@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""The DXF of every part of a library file, checked by a real DXF reader (ezdxf).
+
+usage: check_dxf.py GLB_TOOL LIBRARY.glb WORK_DIR
+
+Exports every part windowless (glb export --all), converts each drawing file to DXF (glb
+convert) and checks with ezdxf that the drawing audits without errors and that its entities,
+layers, colours and line types are those of the drawing file, which this script reads itself.
+"""
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+try:
+    import ezdxf
+    from ezdxf import colors
+except ImportError:
+    sys.exit("ezdxf is missing: install python3-ezdxf (scripts/setup.sh)")
+
+PALETTE = [(0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 128), (128, 128, 0),
+           (128, 0, 0), (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0),
+           (0, 255, 255), (255, 0, 0), (255, 0, 255), (255, 255, 0), (255, 255, 255)]
+LINE_TYPES = {1: "CONTINUOUS", 2: "HIDDEN", 3: "CENTER", 4: "PHANTOM"}
+
+
+def read_drawing_file(path):
+    data = open(path, "rb").read()
+    assert data[:10] == b"VELD RQ5.0", path
+    assert len(data) >= 500 and (len(data) - 500) % 54 == 0, path
+    layers = [(data[300 + 2 * i], data[301 + 2 * i]) for i in range(100)]
+    records = [struct.unpack_from("<BiB6d", data, 500 + 54 * i)
+               for i in range((len(data) - 500) // 54)]
+    return layers, records
+
+
+def expected_colour(index):
+    """The nearest standard DXF colour to a palette colour; black and white are colour 7."""
+    if index >= 16:
+        index = 7  # drawn light grey, as the preview draws it
+    if index in (0, 15):
+        return 7
+    rgb = PALETTE[index]
+    return min(range(1, 256),
+               key=lambda aci: (sum((a - b) ** 2 for a, b in zip(colors.aci2rgb(aci), rgb)), aci))
+
+
+def expected_entities(records):
+    """(kind, layer, values) per record, as the converter draws it."""
+    out = []
+    for type_, _, layer, *v in records:
+        if not all(math.isfinite(x) for x in v[:5 if type_ == 5 else 4 if type_ == 1 else 3]):
+            continue
+        if type_ == 1:
+            out.append(("LINE", layer, v[:4]))
+        elif type_ in (4, 5) and v[2] > 0:
+            sweep = v[4] - v[3] if type_ == 5 else 360
+            if sweep >= 360:
+                out.append(("CIRCLE", layer, v[:3]))
+            elif sweep % 360 > 0:
+                out.append(("ARC", layer, [v[0], v[1], v[2], v[3] % 360, (v[3] + sweep % 360) % 360]))
+    return out
+
+
+def angle_close(a, b):
+    return abs((a - b + 180) % 360 - 180) < 1e-9
+
+
+def check(gdf, dxf):
+    layers, records = read_drawing_file(gdf)
+    doc = ezdxf.readfile(dxf)
+    auditor = doc.audit()
+    assert not auditor.has_errors, [str(e.message) for e in auditor.errors]
+
+    expected = expected_entities(records)
+    entities = [e for e in doc.modelspace()]
+    assert [e.dxftype() for e in entities] == [kind for kind, _, _ in expected], dxf
+    for e, (kind, layer, v) in zip(entities, expected):
+        assert e.dxf.layer == str(layer), (dxf, e.dxf.layer, layer)
+        if kind == "LINE":
+            got = [e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y]
+            assert all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(got, v)), (got, v)
+        else:
+            got = [e.dxf.center.x, e.dxf.center.y, e.dxf.radius]
+            assert all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(got, v[:3])), (got, v)
+        if kind == "ARC":
+            assert angle_close(e.dxf.start_angle, v[3]) and angle_close(e.dxf.end_angle, v[4]), (
+                e.dxf.start_angle, e.dxf.end_angle, v)
+
+    for name in LINE_TYPES.values():
+        assert name in doc.linetypes, name
+    used = {"0"} | {str(layer) for _, layer, _ in expected}
+    # ezdxf adds its own "Defpoints" layer when it loads a drawing.
+    assert {layer.dxf.name for layer in doc.layers} - {"Defpoints"} == used, dxf
+    for name in used:
+        number = int(name)
+        colour, line_type = layers[number] if number < 100 else layers[0]
+        layer = doc.layers.get(name)
+        assert layer.color == expected_colour(colour), (dxf, name, layer.color, colour)
+        assert layer.dxf.linetype == LINE_TYPES.get(line_type, "CONTINUOUS"), (dxf, name)
+    return expected
+
+
+def main():
+    tool, library, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    subprocess.run([tool, "export", library, "--all", "--no-window", "-o", work], check=True)
+    kinds, layer_numbers = set(), set()
+    files = sorted(f for f in os.listdir(work) if f.endswith(".gdf"))
+    assert files, "the library has no parts"
+    for name in files:
+        gdf = os.path.join(work, name)
+        dxf = gdf[:-4] + ".dxf"
+        subprocess.run([tool, "convert", gdf, "-o", dxf], check=True)
+        for kind, layer, _ in check(gdf, dxf):
+            kinds.add(kind)
+            layer_numbers.add(layer)
+    # The check means something only when the library draws all three kinds on several layers.
+    assert kinds == {"LINE", "CIRCLE", "ARC"}, kinds
+    assert len(layer_numbers) >= 2, layer_numbers
+    print(f"{len(files)} parts: DXF audit clean, entities, layers, colours and line types match")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,38 @@
+# The converters (DXF, SVG, PNG) and the glb export and convert commands; the DXF of every
+# bundled example part checked by a real DXF reader (ezdxf).
+glb_test(test_convert SOURCES ${CMAKE_CURRENT_LIST_DIR}/convert_test.cpp LIBS glbconvert glbui)
+target_link_libraries(test_convert PRIVATE GTest::gtest_main)
+
+glb_test(test_glb_export_convert
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/export_convert_command_test.cpp LIBS glbparts glb_text)
+target_link_libraries(test_glb_export_convert PRIVATE GTest::gtest_main)
+target_compile_definitions(test_glb_export_convert PRIVATE GLB_TOOL="$<TARGET_FILE:glb>"
+                           GLB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(test_glb_export_convert glb)
+
+# Debian's python3-ezdxf lives beside the system python; prefer the interpreter that has it.
+set(GLB_EZDXF_PYTHON "")
+set(python_candidates)
+if(EXISTS /usr/bin/python3)
+  list(APPEND python_candidates /usr/bin/python3)
+endif()
+find_program(GLB_PYTHON3_ON_PATH python3)
+if(GLB_PYTHON3_ON_PATH)
+  list(APPEND python_candidates ${GLB_PYTHON3_ON_PATH})
+endif()
+foreach(candidate IN LISTS python_candidates)
+  if(NOT GLB_EZDXF_PYTHON)
+    execute_process(COMMAND ${candidate} -c "import ezdxf" RESULT_VARIABLE no_ezdxf
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(no_ezdxf EQUAL 0)
+      set(GLB_EZDXF_PYTHON ${candidate})
+    endif()
+  endif()
+endforeach()
+if(NOT GLB_EZDXF_PYTHON)
+  set(GLB_EZDXF_PYTHON python3)  # the test then fails saying that ezdxf is missing
+endif()
+add_test(NAME convert_dxf_ezdxf
+  COMMAND ${GLB_EZDXF_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_dxf.py $<TARGET_FILE:glb>
+          ${GLB_DATA_DIR}/GlbTab/examples.glb ${CMAKE_CURRENT_BINARY_DIR}/convert_dxf_ezdxf)
+set_tests_properties(convert_dxf_ezdxf PROPERTIES ENVIRONMENT "GLB_HEADLESS=1;QT_QPA_PLATFORM=offscreen")

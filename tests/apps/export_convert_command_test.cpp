@@ -1,0 +1,199 @@
+// glb export and glb convert as processes: the files they write, their errors, and that the
+// windowless ones never start the window system.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "interpreter/drawing_file_reader.h"
+#include "tests/apps/run_tool.h"
+#include "tests/interpreter/drawing_file_bytes.h"
+#include "tests/support/temp_part_file.h"
+
+namespace glb {
+namespace {
+
+using testing::ReadBytes;
+using testing::RunTool;
+using testing::TempPartFile;
+
+// Under the sanitizers a tool process that starts the window system reports fontconfig's cache,
+// kept until exit, as a leak.
+const bool kThirdPartyLeaksSuppressed = [] {
+  const std::string options = "suppressions=" + std::string(GLB_TEST_SOURCE_DIR) +
+                              "/tests/render/third_party_leaks.supp:print_suppressions=0";
+  return setenv("LSAN_OPTIONS", options.c_str(), 0) == 0;
+}();
+
+constexpr wchar_t kLibrary[] =
+    L"*Plate 2,40,20\n"
+    L"line_2p 0,0,d[0],0\n"
+    L"line_o d[0],d[1]\n"
+    L"dim_h 0,0,d[0],0,0,-8,d[0],10,-10\n"
+    L"eop\n"
+    L"*M10/long 1,5\n"
+    L"layer M,2,C,red,L,3\n"
+    L"circle 0,0,d[0]\n"
+    L"eop\n";
+
+std::string Quote(const std::string& path) {
+  return "'" + path + "'";
+}
+
+DrawingFile ReadOrFail(const std::string& path) {
+  std::string error;
+  auto file = ReadDrawingFile(path, &error);
+  EXPECT_TRUE(file) << error;
+  return file ? *file : DrawingFile{};
+}
+
+TEST(ExportCommand, WritesTheDrawingFileOfOnePartWithTheSetValues) {
+  TempPartFile library(kLibrary);
+  const std::string out = library.Dir() + "/plate.gdf";
+  const auto result = RunTool("export " + Quote(library.Native()) +
+                              " --part 0 --no-window --set 0=77 -o " + Quote(out));
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  const DrawingFile file = ReadOrFail(out);
+  ASSERT_EQ(file.entities.size(), 2u) << "no dimension lines";
+  EXPECT_EQ(file.entities[0].v[2], 77.0);
+  EXPECT_EQ(file.header.entityCount, 3);
+  EXPECT_EQ(file.header.maxX, 300.0) << "windowless: the default box";
+}
+
+TEST(ExportCommand, MeasuresTheExtentsWithAWindow) {
+  TempPartFile library(kLibrary);
+  const std::string out = library.Dir() + "/plate.gdf";
+  const auto result = RunTool("export " + Quote(library.Native()) + " -o " + Quote(out));
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  const DrawingFile file = ReadOrFail(out);
+  EXPECT_EQ(file.header.minX, 0.0);
+  EXPECT_EQ(file.header.maxX, 40.0);
+  EXPECT_EQ(file.header.maxY, 20.0);
+}
+
+TEST(ExportCommand, AllWritesOneFilePerPartNamedByIndexAndName) {
+  TempPartFile library(kLibrary);
+  const std::string dir = library.Dir() + "/out";
+  const auto result =
+      RunTool("export " + Quote(library.Native()) + " --all --no-window -o " + Quote(dir));
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"0-Plate.gdf", "1-M10_long.gdf"}));
+  const DrawingFile second = ReadOrFail(dir + "/1-M10_long.gdf");
+  ASSERT_EQ(second.entities.size(), 1u);
+  EXPECT_EQ(second.entities[0].type, kPrimCircle);
+  EXPECT_EQ(second.entities[0].layer, 2);
+  EXPECT_EQ(second.layers[2].colour, 12);
+}
+
+TEST(ExportCommand, FailsWithAOneLineMessage) {
+  TempPartFile library(kLibrary);
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--no-window -o " + Quote(library.Dir() + "/missing/x.gdf"),
+       "glb: export: cannot write '" + library.Dir() + "/missing/x.gdf'\n"},
+      {"--part 2 --no-window -o x.gdf",
+       "glb: export: --part 2: '" + library.Native() + "' has 2 parts"},
+      {"--all --no-window -o " + Quote(library.Native()), "is not one"},
+      {"--no-window", "glb: export: missing -o OUT\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result =
+        RunTool("export " + Quote(library.Native()) + " " + c.arguments + " 2>&1 >/dev/null");
+    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    EXPECT_NE(result.out.find(c.message), std::string::npos) << c.arguments << ": " << result.out;
+  }
+  // The writer's own line stays on the standard output.
+  const auto console = RunTool("export " + Quote(library.Native()) + " --no-window -o " +
+                               Quote(library.Dir() + "/missing/x.gdf") + " 2>/dev/null");
+  EXPECT_EQ(console.out, "Cann't open the out file! in Save_glb[cad~eglb.swp]\n");
+}
+
+// A drawing file exported from the library, beside it.
+std::string ExportedPlate(const TempPartFile& library) {
+  const std::string out = library.Dir() + "/in.gdf";
+  RunTool("export " + Quote(library.Native()) + " --part 1 --no-window -o " + Quote(out));
+  return out;
+}
+
+TEST(ConvertCommand, WritesDxfSvgAndPngByTheOutputsExtension) {
+  TempPartFile library(kLibrary);
+  const std::string in = ExportedPlate(library);
+  for (const char* name : {"x.dxf", "x.SVG", "x.png"}) {
+    const std::string out = library.Dir() + "/" + name;
+    const auto result = RunTool("convert " + Quote(in) + " -o " + Quote(out) + " --size 200x100");
+    ASSERT_EQ(result.exitCode, 0) << name << ": " << result.out;
+    const std::string bytes = ReadBytes(out);
+    if (std::string(name) == "x.dxf") {
+      EXPECT_NE(bytes.find("CIRCLE\n8\n2\n"), std::string::npos);
+      EXPECT_EQ(bytes.substr(bytes.size() - 4), "EOF\n");
+    } else if (std::string(name) == "x.SVG") {
+      EXPECT_NE(bytes.find("<circle"), std::string::npos);
+    } else {
+      ASSERT_GE(bytes.size(), 24u);
+      EXPECT_EQ(bytes.substr(1, 3), "PNG");
+      EXPECT_EQ(testing::ByteAt(bytes, 18) * 256 + testing::ByteAt(bytes, 19), 200) << "width";
+      EXPECT_EQ(testing::ByteAt(bytes, 22) * 256 + testing::ByteAt(bytes, 23), 100) << "height";
+    }
+  }
+}
+
+TEST(ConvertCommand, RefusesABrokenInputAndLeavesTheOutputAlone) {
+  TempPartFile library(kLibrary);
+  const std::string in = ExportedPlate(library);
+  const std::string cut = library.Dir() + "/cut.gdf";
+  std::filesystem::copy_file(in, cut);
+  std::filesystem::resize_file(cut, std::filesystem::file_size(in) - 7);
+  const std::string out = library.Dir() + "/old.dxf";
+  { std::ofstream(out) << "old"; }
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Quote(cut) + " -o " + Quote(out), "truncated drawing file"},
+      {Quote(library.Native()) + " -o " + Quote(out), "not a drawing file"},
+      {Quote(library.Dir() + "/none.gdf") + " -o " + Quote(out), "cannot open"},
+      {Quote(in) + " -o " + Quote(library.Dir() + "/x.pdf"), "unknown output format"},
+      {"-o " + Quote(out), "glb: convert: missing the drawing file IN.gdf"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunTool("convert " + c.arguments, true);
+    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    EXPECT_NE(result.out.find(c.message), std::string::npos) << c.arguments << ": " << result.out;
+  }
+  EXPECT_EQ(ReadBytes(out), "old");
+}
+
+// Qt reports every plugin it looks for when QT_DEBUG_PLUGINS is set: a process that starts the
+// window system prints those lines, one that does not prints nothing.
+TEST(WindowlessCommands, NeverStartTheWindowSystem) {
+  TempPartFile library(kLibrary);
+  const std::string in = ExportedPlate(library);
+  auto starts = [&](const std::string& command) {
+    setenv("QT_DEBUG_PLUGINS", "1", 1);
+    const auto result = RunTool(command, true);
+    unsetenv("QT_DEBUG_PLUGINS");
+    EXPECT_EQ(result.exitCode, 0) << command << ": " << result.out;
+    return result.out.find("qt.core.plugin") != std::string::npos;
+  };
+  // The check itself: a command that needs the window system shows it starting.
+  EXPECT_TRUE(starts("convert " + Quote(in) + " -o " + Quote(library.Dir() + "/a.png")));
+  const std::string exportCommand =
+      "export " + Quote(library.Native()) + " --no-window -o " + Quote(library.Dir() + "/b.gdf");
+  EXPECT_FALSE(starts(exportCommand));
+  EXPECT_FALSE(starts("convert " + Quote(in) + " -o " + Quote(library.Dir() + "/c.dxf")));
+  EXPECT_FALSE(starts("convert " + Quote(in) + " -o " + Quote(library.Dir() + "/d.svg")));
+}
+
+}  // namespace
+}  // namespace glb
