@@ -255,13 +255,7 @@ void PDrawClass::EmitArc(double cx, double cy, double r, double start, double en
   m_prim.v[2] = r;
   m_prim.v[3] = start;
   m_prim.v[4] = end;
-  DrawPrimitive();
-  RememberPrimitive();
-  NotifyObserver();
-  if (m_bWriteFile == 1) {
-    WriteRecord();
-    m_nEntities += 1;
-  }
+  OutputGeometry();
 }
 
 void PDrawClass::EmitCircle(double cx, double cy, double r) {
@@ -269,13 +263,7 @@ void PDrawClass::EmitCircle(double cx, double cy, double r) {
   m_prim.v[0] = cx;
   m_prim.v[1] = cy;
   m_prim.v[2] = r;
-  DrawPrimitive();
-  RememberPrimitive();
-  NotifyObserver();
-  if (m_bWriteFile == 1) {
-    WriteRecord();
-    m_nEntities += 1;
-  }
+  OutputGeometry();
 }
 
 bool PDrawClass::Solve2x2(double a, double b, double c, double d, double e, double f, double& X,

@@ -48,12 +48,7 @@ void PDrawClass::StmtLineCont(std::wstring& line) {
   EmitLine(startX, startY, endX, endY);
 }
 
-void PDrawClass::EmitLine(double x1, double y1, double x2, double y2) {
-  m_prim.type = kPrimLine;
-  m_prim.v[0] = x1;
-  m_prim.v[1] = y1;
-  m_prim.v[2] = x2;
-  m_prim.v[3] = y2;
+void PDrawClass::OutputGeometry() {
   DrawPrimitive();
   RememberPrimitive();
   NotifyObserver();
@@ -61,6 +56,15 @@ void PDrawClass::EmitLine(double x1, double y1, double x2, double y2) {
     WriteRecord();
     m_nEntities += 1;
   }
+}
+
+void PDrawClass::EmitLine(double x1, double y1, double x2, double y2) {
+  m_prim.type = kPrimLine;
+  m_prim.v[0] = x1;
+  m_prim.v[1] = y1;
+  m_prim.v[2] = x2;
+  m_prim.v[3] = y2;
+  OutputGeometry();
 }
 
 double PDrawClass::Angle(double x1, double y1, double x2, double y2) {

@@ -75,9 +75,7 @@ class PDrawClass {
   double ReadValue(std::wstring& line);
   static int ParseVarRef(const std::wstring& text);
   // Variable access bounded to 0..99: outside, a read gives 0 and a write does nothing.
-  double VarAt(int index) const {
-    return index >= 0 && index < kVarCount ? m_var[index] : 0.0;
-  }
+  double VarAt(int index) const { return index >= 0 && index < kVarCount ? m_var[index] : 0.0; }
   void SetVar(int index, double value) {
     if (index >= 0 && index < kVarCount) m_var[index] = value;
   }
@@ -94,6 +92,10 @@ class PDrawClass {
   void StmtLineFrom(std::wstring& line);
   void StmtLineCont(std::wstring& line);
   void EmitLine(double x1, double y1, double x2, double y2);
+  // Sends out m_prim, a line, arc or circle: draws it (or widens the extents), remembers it as
+  // the previous primitive, shows it to the observer and, while the drawing file is written,
+  // records it and counts it.
+  void OutputGeometry();
   // Direction from the first point to the second, radians in [0, 2pi).
   static double Angle(double x1, double y1, double x2, double y2);
   bool NearerToStart() const;
@@ -193,13 +195,13 @@ class PDrawClass {
   // Header.
   int m_nParams = 0, m_nStdParams = 0;
   std::array<ParamDesc, kParamSlots> m_params;
-  std::wstring m_stdCode;                               // at most 13 characters
+  std::wstring m_stdCode;  // at most 13 characters
   std::array<int, kStdEntries> m_stdVar{};
-  std::array<std::wstring, kStdEntries> m_stdName;      // at most 5 characters
+  std::array<std::wstring, kStdEntries> m_stdName;  // at most 5 characters
   std::int16_t m_bHasL = 0;
   int m_varM = -1, m_varL = -1, m_varB = -1, m_varZ = -1, m_varLH = -1;
-  std::wstring m_textB;                                 // at most 80 characters
-  std::wstring m_textLH;                                // at most 12 characters
+  std::wstring m_textB;   // at most 80 characters
+  std::wstring m_textLH;  // at most 12 characters
   std::int16_t m_bBIsFile = 0, m_bHasLH = 0;
 
   // Counters.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers, and runs every test, then each fuzz
-# target briefly.
+# Installs what is missing, builds with the sanitizers, runs each fuzz target briefly, then
+# every test (ctest's summary closes the output).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -11,5 +11,5 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
 fi
 export GLB_HEADLESS=1 QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$GLB_BUILD_DIR" --output-on-failure -j "$(nproc)"
 "$here/fuzz/run.sh" "${GLB_FUZZ_SECONDS:-10}"
+ctest --test-dir "$GLB_BUILD_DIR" --output-on-failure -j "$(nproc)"

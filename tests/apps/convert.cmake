@@ -1,11 +1,9 @@
 # The converters (DXF, SVG, PNG) and the glb export and convert commands; the DXF of every
 # bundled example part checked by a real DXF reader (ezdxf).
 glb_test(test_convert SOURCES ${CMAKE_CURRENT_LIST_DIR}/convert_test.cpp LIBS glbconvert glbui)
-target_link_libraries(test_convert PRIVATE GTest::gtest_main)
 
 glb_test(test_glb_export_convert
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/export_convert_command_test.cpp LIBS glbparts glb_text)
-target_link_libraries(test_glb_export_convert PRIVATE GTest::gtest_main)
 target_compile_definitions(test_glb_export_convert PRIVATE GLB_TOOL="$<TARGET_FILE:glb>"
                            GLB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(test_glb_export_convert glb)

@@ -1,7 +1,5 @@
 # The test programs of hostkit's services (evaluator, geometry, strings, settings, data files).
-# glb_test links no test main, so each adds gtest's.
 foreach(name IN ITEMS evaluator geometry strings host_objects settings data_files)
   glb_test(test_hostkit_${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}_test.cpp
            LIBS glbhostkit)
-  target_link_libraries(test_hostkit_${name} PRIVATE GTest::gtest_main)
 endforeach()

@@ -7,19 +7,20 @@
 
 #include "host/settings.h"
 #include "platform/text/codec.h"
-#include "tests/hostkit/scratch_folder.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scratch_dir.h"
 
 namespace glb::host {
 namespace {
 
 using testing::ScopedEnvironment;
-using testing::ScratchFolder;
+using testing::ScratchDir;
 
 class Settings : public ::testing::Test {
  protected:
   std::string File() const { return m_folder.Path("settings.ini"); }
 
-  ScratchFolder m_folder;
+  ScratchDir m_folder;
   ScopedEnvironment m_config{"GLB_CONFIG_DIR", m_folder.Dir().c_str()};
 };
 
@@ -42,7 +43,7 @@ TEST_F(Settings, RoundTripWithoutRegardToLetterCase) {
   ASSERT_TRUE(WriteSetting(L"symbol", L"KEY1", L"D:\\new.glb"));
   EXPECT_EQ(ReadSetting(L"Symbol", L"Key1", L"-"), L"D:\\new.glb");
   EXPECT_EQ(ReadSetting(L"Symbol", L"2", L"-"), L"GlbTab\\nut.glb");
-  EXPECT_EQ(ScratchFolder::Read(File()),
+  EXPECT_EQ(ScratchDir::Read(File()),
             "[Symbol]\r\nKEY1=D:\\new.glb\r\n2=GlbTab\\nut.glb\r\n[Other]\r\nkey1=x = y\r\n");
 }
 
@@ -69,7 +70,7 @@ TEST_F(Settings, MalformedLinesAreSkippedAndKept) {
 
   // A new key goes after the section's last key; every other line stays as it was.
   ASSERT_TRUE(WriteSetting(L"Symbol", L"2", L"GlbTab\\nut.glb"));
-  EXPECT_EQ(ScratchFolder::Read(File()),
+  EXPECT_EQ(ScratchDir::Read(File()),
             "garbage before any section\r\n"
             "orphan=not in a section\r\n"
             "[Symbol\r\n"
@@ -91,8 +92,8 @@ TEST_F(Settings, WritesReplaceTheFileAtomically) {
   std::string oldName = m_folder.Path("old.ini");
   std::filesystem::create_hard_link(File(), oldName);
   ASSERT_TRUE(WriteSetting(L"Symbol", L"1", L"new"));
-  EXPECT_EQ(ScratchFolder::Read(oldName), "[Symbol]\r\n1=old\r\n");
-  EXPECT_EQ(ScratchFolder::Read(File()), "[Symbol]\r\n1=new\r\n");
+  EXPECT_EQ(ScratchDir::Read(oldName), "[Symbol]\r\n1=old\r\n");
+  EXPECT_EQ(ScratchDir::Read(File()), "[Symbol]\r\n1=new\r\n");
   std::filesystem::remove(oldName);
   // No temporary file is left behind.
   auto files = std::distance(std::filesystem::directory_iterator(m_folder.Dir()),
@@ -102,7 +103,7 @@ TEST_F(Settings, WritesReplaceTheFileAtomically) {
 
 TEST_F(Settings, RefusedWritesLeaveTheFileAsItWas) {
   ASSERT_TRUE(WriteSetting(L"Symbol", L"1", L"kept"));
-  const std::string before = ScratchFolder::Read(File());
+  const std::string before = ScratchDir::Read(File());
   struct {
     const wchar_t* section;
     const wchar_t* key;
@@ -116,7 +117,7 @@ TEST_F(Settings, RefusedWritesLeaveTheFileAsItWas) {
   for (const auto& r : refused) {
     EXPECT_FALSE(WriteSetting(r.section, r.key, r.value)) << text::ToUtf8(r.key);
   }
-  EXPECT_EQ(ScratchFolder::Read(File()), before);
+  EXPECT_EQ(ScratchDir::Read(File()), before);
 }
 
 TEST_F(Settings, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
@@ -127,18 +128,18 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndIsNotOverwritten) {
 }
 
 TEST(SettingsFolder, FallsBackToXdgConfigHomeThenHome) {
-  ScratchFolder folder;
+  ScratchDir folder;
   ScopedEnvironment noConfig("GLB_CONFIG_DIR", nullptr);
   {
     ScopedEnvironment xdg("XDG_CONFIG_HOME", folder.Dir().c_str());
     ASSERT_TRUE(WriteSetting(L"Symbol", L"1", L"xdg"));
-    EXPECT_EQ(ScratchFolder::Read(folder.Path("glbparts/settings.ini")), "[Symbol]\r\n1=xdg\r\n");
+    EXPECT_EQ(ScratchDir::Read(folder.Path("glbparts/settings.ini")), "[Symbol]\r\n1=xdg\r\n");
   }
   {
     ScopedEnvironment relativeXdg("XDG_CONFIG_HOME", "relative/ignored");
     ScopedEnvironment home("HOME", folder.Dir().c_str());
     ASSERT_TRUE(WriteSetting(L"Symbol", L"1", L"home"));
-    EXPECT_EQ(ScratchFolder::Read(folder.Path(".config/glbparts/settings.ini")),
+    EXPECT_EQ(ScratchDir::Read(folder.Path(".config/glbparts/settings.ini")),
               "[Symbol]\r\n1=home\r\n");
     EXPECT_EQ(ReadSetting(L"Symbol", L"1", L"-"), L"home");
   }

@@ -4,4 +4,3 @@ glb_test(test_interpreter_core
           ${CMAKE_CURRENT_LIST_DIR}/core_run_loop_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/core_fields_test.cpp
   LIBS glbparts glbui glb_text)
-target_link_libraries(test_interpreter_core PRIVATE GTest::gtest_main)

@@ -2,4 +2,3 @@
 glb_test(test_dimensions
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/dimensions_test.cpp
   LIBS glbparts glbui glb_text)
-target_link_libraries(test_dimensions PRIVATE GTest::gtest_main)

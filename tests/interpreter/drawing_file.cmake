@@ -3,4 +3,3 @@ glb_test(test_drawing_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/drawing_file_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/drawing_file_reader_test.cpp
   LIBS glbparts glbui glb_text)
-target_link_libraries(test_drawing_file PRIVATE GTest::gtest_main)

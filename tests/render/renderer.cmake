@@ -4,7 +4,6 @@ glb_test(test_renderer
           ${CMAKE_CURRENT_LIST_DIR}/renderer_draw_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/renderer_labels_test.cpp
   LIBS glbparts glbui)
-target_link_libraries(test_renderer PRIVATE GTest::gtest_main)
 
 # PreviewPartFile, with the window layer's test automation answering its message box.
 glb_test(test_preview_part_file

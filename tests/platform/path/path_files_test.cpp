@@ -10,7 +10,7 @@
 #include "platform/path/open_text.h"
 #include "platform/path/win_path.h"
 #include "platform/text/codec.h"
-#include "tests/platform/text/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace glb::path {
 namespace {

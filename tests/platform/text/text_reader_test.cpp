@@ -8,7 +8,7 @@
 
 #include "platform/text/codec.h"
 #include "platform/text/text_reader_blocks.h"
-#include "tests/platform/text/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace glb::text {
 namespace {

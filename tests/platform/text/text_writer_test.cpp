@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/text/text_reader.h"
-#include "tests/platform/text/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace glb::text {
 namespace {

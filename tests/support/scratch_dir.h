@@ -13,7 +13,7 @@ namespace glb::testing {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "glbtext-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "glbtest-XXXXXX").string();
     m_dir = mkdtemp(pattern.data());
   }
   ~ScratchDir() { std::filesystem::remove_all(m_dir); }
