@@ -1,4 +1,4 @@
-// Builds the code page 936 decoding table by asking iconv about every one- and two-byte sequence.
+// Builds the code page 936 decoding table by asking iconv about one- and two-byte sequences.
 #include "platform/text/cp936_table.h"
 
 #include <iconv.h>
@@ -55,19 +55,33 @@ Cp936Table::Cp936Table() {
         break;
       case Outcome::kIncomplete:
         m_kind[b] = ByteKind::kLead;
-        for (unsigned t = 0; t < 0x100; ++t) {
-          const unsigned char pair[2] = {lead, static_cast<unsigned char>(t)};
-          wchar_t pw = 0;
-          if (ConvertUnit(cd, pair, 2, pw) == Outcome::kChar && pw != 0) {
-            m_pair[(b - 0x80u) * 256u + t] = pw;
-          }
-        }
         break;
       case Outcome::kInvalid:
         break;
     }
   }
   iconv_close(cd);
+  for (unsigned row = 0; row < 128; ++row) {
+    // Rows of bytes that lead no pair stay empty and need no filling.
+    if (m_kind[0x80 + row] != ByteKind::kLead)
+      m_rowReady[row].store(true, std::memory_order_relaxed);
+  }
+}
+
+void Cp936Table::FillRow(unsigned char lead) const {
+  const std::lock_guard lock(m_fillMutex);
+  const unsigned row = lead - 0x80u;
+  if (m_rowReady[row].load(std::memory_order_relaxed)) return;
+  const iconv_t cd = iconv_open("WCHAR_T", "CP936");
+  if (cd != reinterpret_cast<iconv_t>(-1)) {
+    for (unsigned t = 0; t < 0x100; ++t) {
+      const unsigned char pair[2] = {lead, static_cast<unsigned char>(t)};
+      wchar_t pw = 0;
+      if (ConvertUnit(cd, pair, 2, pw) == Outcome::kChar && pw != 0) m_pair[row * 256u + t] = pw;
+    }
+    iconv_close(cd);
+  }
+  m_rowReady[row].store(true, std::memory_order_release);
 }
 
 }  // namespace glb::text::detail

@@ -1,8 +1,10 @@
-// The code page 936 decoding table, built once through iconv and shared by every decoder.
+// The code page 936 decoding table, asked of iconv and shared by every decoder.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace glb::text::detail {
 
@@ -18,16 +20,23 @@ class Cp936Table {
   wchar_t Single(unsigned char b) const { return m_single[b]; }
   // The character of a lead and trail byte, or 0 when the pair is no CP936 character.
   wchar_t Pair(unsigned char lead, unsigned char trail) const {
-    return m_pair[(lead - 0x80u) * 256u + trail];
+    const unsigned row = lead - 0x80u;
+    if (!m_rowReady[row].load(std::memory_order_acquire)) FillRow(lead);
+    return m_pair[row * 256u + trail];
   }
 
  private:
   Cp936Table();
+  // Asks iconv about every pair of one lead byte. Rows are filled on first use: a process that
+  // meets a few dozen lead bytes asks a few thousand questions instead of 32 768.
+  void FillRow(unsigned char lead) const;
 
   std::array<ByteKind, 256> m_kind{};
   std::array<wchar_t, 256> m_single{};
-  // Indexed by (lead - 0x80) * 256 + trail; 0 for no character.
-  std::array<wchar_t, 128 * 256> m_pair{};
+  // Indexed by (lead - 0x80) * 256 + trail; 0 for no character. Filled row by row.
+  mutable std::array<wchar_t, 128 * 256> m_pair{};
+  mutable std::array<std::atomic<bool>, 128> m_rowReady{};
+  mutable std::mutex m_fillMutex;
 };
 
 // An invalid or truncated sequence decodes to this.
