@@ -18,8 +18,16 @@ check() {  # check FOLDERS... -- PATTERN MESSAGE
   fi
 }
 module="interpreter render params browser widgets exports res"
-check $module host hostkit platform/text platform/path -- '#include *<Q' "Only platform/ui includes Qt:"
-check platform/ui/*.h -- '#include *<Q' "platform/ui headers keep Qt out of their interface:"
+# Qt lives in the window system's backend (libglbui_qt.so, platform/ui/qt/) and nowhere else:
+# libglbui.so and everything above it build and run without Qt.
+ui_qt_free="platform/ui/*.h platform/ui/*.cpp platform/ui/testing"
+check $module host hostkit apps platform/text platform/path $ui_qt_free -- '#include *<Q' \
+  "Only platform/ui/qt includes Qt:"
+check $module host hostkit apps platform/text platform/path $ui_qt_free -- \
+  '#include *"platform/ui/qt/' "Only the backend includes its headers (platform/ui/qt/):"
+check $module host hostkit apps platform/text platform/path -- \
+  '#include *"platform/ui/(backend|dialog_run|testing/answers)\.h"' \
+  "The window layer's internal headers stay in platform/ui:"
 check $module host -- '#include *"hostkit/' "Module code and host/ never include hostkit/:"
 check platform host hostkit -- '#include *"(interpreter|render|params|browser|widgets|exports)/' \
   "Lower layers never include module headers:"

@@ -1,44 +1,13 @@
-// A top-level window whose client area is its backing image.
+// Canvas windows, made by the window system.
 #include "platform/ui/canvas_window.h"
 
-#include "platform/ui/qt/image_widget.h"
-#include "platform/ui/qt/widget_of.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/backend.h"
 
 namespace glb::ui {
-namespace {
-
-class QtCanvasWindow final : public CanvasWindow, public qt::WidgetBacked {
- public:
-  QtCanvasWindow(int width, int height) : m_widget(nullptr, Qt::white) {
-    m_widget.resize(std::max(width, 1), std::max(height, 1));
-  }
-
-  Rect ClientRect() const override { return {0, 0, m_widget.width(), m_widget.height()}; }
-  std::unique_ptr<DeviceContext> GetDC() override {
-    return qt::MakeDeviceContext(m_widget.SurfaceOf());
-  }
-  void Show() override { m_widget.show(); }
-  bool SavePng(const std::string& nativePath) const override {
-    return m_widget.SurfaceOf()->Image().save(QString::fromStdString(nativePath), "PNG");
-  }
-  Colour PixelAt(int x, int y) const override {
-    const QImage& image = m_widget.SurfaceOf()->Image();
-    if (!image.rect().contains(x, y)) return {};
-    const QRgb rgb = image.pixel(x, y);
-    return {std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
-  }
-  QWidget* Widget() const override { return const_cast<qt::ImageWidget*>(&m_widget); }
-
- private:
-  qt::ImageWidget m_widget;
-};
-
-}  // namespace
 
 std::unique_ptr<CanvasWindow> CanvasWindow::Create(int width, int height) {
-  if (!WindowSystemRunning()) return nullptr;
-  return std::make_unique<QtCanvasWindow>(width, height);
+  Backend* backend = RunningBackend();
+  return backend ? backend->CreateCanvas(width, height) : nullptr;
 }
 
 }  // namespace glb::ui

@@ -2,10 +2,8 @@
 #include "platform/ui/control.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_run.h"
 #include "platform/ui/error.h"
-#include "platform/ui/qt/control_widgets.h"
-#include "platform/ui/qt/dialog_run.h"
-#include "platform/ui/qt/strings.h"
 
 namespace glb::ui {
 
@@ -24,54 +22,50 @@ Dialog* Control::Owner() const {
 }
 
 Rect Control::ClientRect() const {
-  if (!m_site) return {};
-  const QWidget* client = m_site->Client();
-  return {0, 0, client->width(), client->height()};
+  return m_site ? m_site->Peer().ClientRect() : Rect{};
 }
 
 std::unique_ptr<DeviceContext> Control::GetDC() {
   if (!m_site) throw Error("控件未打开，无法绘图。");
-  if (!m_site->SurfaceOf()) throw Error("控件 " + std::to_string(m_site->Id()) + " 不能绘图。");
-  return qt::MakeDeviceContext(m_site->SurfaceOf());
+  std::unique_ptr<DeviceContext> dc = m_site->Peer().GetDC();
+  if (!dc) throw Error("控件 " + std::to_string(m_site->Id()) + " 不能绘图。");
+  return dc;
 }
 
 void Control::SetText(const std::wstring& text) {
-  if (m_site) qt::SetWidgetText(m_site->Widget(), qt::ToQt(text));
+  if (m_site) m_site->Peer().SetText(text);
 }
 
 std::wstring Control::Text() const {
-  return m_site ? qt::FromQt(qt::WidgetText(m_site->Widget())) : std::wstring();
+  return m_site ? m_site->Peer().Text() : std::wstring();
 }
 
 void Control::SetFocus() {
-  if (m_site) m_site->Widget()->setFocus(Qt::OtherFocusReason);
+  if (m_site) m_site->Peer().SetFocus();
 }
 
 bool Control::HasFocus() const {
-  return m_site && m_site->Widget()->hasFocus();
+  return m_site && m_site->Peer().HasFocus();
 }
 
 void Control::Enable(bool enable) {
-  if (m_site) m_site->Widget()->setEnabled(enable);
+  if (m_site) m_site->Peer().Enable(enable);
 }
 
 bool Control::IsEnabled() const {
-  return m_site && m_site->Widget()->isEnabled();
+  return m_site && m_site->Peer().IsEnabled();
 }
 
 void Control::Invalidate() {
-  if (m_site) m_site->Client()->update();
+  if (m_site) m_site->Peer().Invalidate();
 }
 
 Point Control::ToDialog(Point client) const {
-  return m_site ? m_site->ToDialog(client) : client;
+  return m_site ? m_site->Peer().ToDialog(client) : client;
 }
 
 Point Control::FromDialog(Point dialogClient) const {
-  if (!m_site) return dialogClient;
-  const QPoint p =
-      m_site->Client()->mapFrom(&m_site->Run().Widget(), QPoint(dialogClient.x, dialogClient.y));
-  return {p.x(), p.y()};
+  return m_site ? m_site->Peer().FromDialog(dialogClient) : dialogClient;
 }
 
 void Control::OnPaint() {}

@@ -10,10 +10,8 @@
 
 namespace glb::ui {
 
-class Dialog;
-namespace qt {
 class ControlSite;
-}
+class Dialog;
 
 // A member of a dialog class, bound to the dialog's control of one id by the data exchange
 // (DataExchange::Bind) while the dialog runs. Unbound, before the dialog runs and after it ended,
@@ -62,11 +60,11 @@ class Control : public Window {
   virtual bool CanBindTo(ControlKind kind, std::uint32_t styles) const;
 
  protected:
-  qt::ControlSite* Site() const { return m_site; }
+  ControlSite* Site() const { return m_site; }
 
  private:
-  friend class qt::ControlSite;
-  qt::ControlSite* m_site = nullptr;
+  friend class ControlSite;
+  ControlSite* m_site = nullptr;
 };
 
 }  // namespace glb::ui

@@ -1,9 +1,7 @@
 // Push buttons and one-line edits.
 #include "platform/ui/controls.h"
 
-#include <QLineEdit>
-
-#include "platform/ui/qt/dialog_run.h"
+#include "platform/ui/dialog_run.h"
 
 namespace glb::ui {
 
@@ -12,8 +10,7 @@ bool Button::CanBindTo(ControlKind kind, std::uint32_t) const {
 }
 
 void Edit::SelectAll() {
-  if (Site())
-    if (auto* edit = qobject_cast<QLineEdit*>(Site()->Widget())) edit->selectAll();
+  if (Site()) Site()->Peer().SelectAll();
 }
 
 bool Edit::CanBindTo(ControlKind kind, std::uint32_t) const {

@@ -1,13 +1,10 @@
 // Pens, the default scaled text of a device context, and text measurement.
 #include "platform/ui/device_context.h"
 
-#include <QFontMetrics>
 #include <string>
 
+#include "platform/ui/backend.h"
 #include "platform/ui/error.h"
-#include "platform/ui/qt/fonts.h"
-#include "platform/ui/qt/strings.h"
-#include "platform/ui/window_system.h"
 
 namespace glb::ui {
 
@@ -23,15 +20,12 @@ void DeviceContext::TextOutScaled(int x, int baselineY, const std::wstring& text
 }
 
 Size MeasureTextPixels(const std::wstring& text, int pixelHeight) {
-  const int em = pixelHeight > 0 ? pixelHeight : qt::kDefaultDcFontPixels;
-  if (!WindowSystemRunning()) {
-    int halves = 0;
-    for (wchar_t c : text)
-      halves += c >= 0x2e80 ? 2 : 1;
-    return {(halves * em + 1) / 2, em};
-  }
-  const QFontMetrics metrics(qt::DeviceFont(em));
-  return {metrics.horizontalAdvance(qt::ToQt(text)), pixelHeight > 0 ? em : metrics.height()};
+  if (Backend* backend = RunningBackend()) return backend->MeasureText(text, pixelHeight);
+  const int em = pixelHeight > 0 ? pixelHeight : kDefaultFontPixels;
+  int halves = 0;
+  for (wchar_t c : text)
+    halves += c >= 0x2e80 ? 2 : 1;
+  return {(halves * em + 1) / 2, em};
 }
 
 }  // namespace glb::ui

@@ -1,18 +1,14 @@
 // Modal dialogs made from templates.
 #include "platform/ui/dialog.h"
 
-#include <QLineEdit>
 #include <cstdio>
 
+#include "platform/ui/backend.h"
+#include "platform/ui/dialog_run.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/qt/automation.h"
-#include "platform/ui/qt/control_widgets.h"
-#include "platform/ui/qt/dialog_run.h"
-#include "platform/ui/qt/icon_image.h"
-#include "platform/ui/qt/strings.h"
-#include "platform/ui/qt/widget_of.h"
 #include "platform/ui/resource_module.h"
+#include "platform/ui/testing/answers.h"
 #include "platform/ui/testing/automation.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "platform/ui/window_system.h"
@@ -29,9 +25,9 @@ void ReportMisuse(const std::string& message) {
 }  // namespace
 
 void DataExchange::Bind(int id, Control& member) {
-  qt::DialogRun* run = m_dialog.m_run.get();
+  DialogRun* run = m_dialog.m_run.get();
   if (!run || m_failed) return;
-  qt::ControlSite* site = run->Site(id);
+  ControlSite* site = run->Site(id);
   const std::string where = "dialog " + std::to_string(m_dialog.TemplateId());
   if (!site) {
     ReportMisuse(where + " has no control " + std::to_string(id) + " to bind");
@@ -46,28 +42,28 @@ void DataExchange::Bind(int id, Control& member) {
 }
 
 void DataExchange::Text(int id, std::wstring& value) {
-  qt::DialogRun* run = m_dialog.m_run.get();
+  DialogRun* run = m_dialog.m_run.get();
   if (!run || m_failed) return;
-  qt::ControlSite* site = run->Site(id);
+  ControlSite* site = run->Site(id);
   if (!site) {
     ReportMisuse("dialog " + std::to_string(m_dialog.TemplateId()) + " has no control " +
                  std::to_string(id) + " to exchange text with");
     return;
   }
   if (m_saving)
-    value = qt::FromQt(qt::WidgetText(site->Widget()));
+    value = site->Peer().Text();
   else
-    qt::SetWidgetText(site->Widget(), qt::ToQt(value));
+    site->Peer().SetText(value);
 }
 
 void DataExchange::MaxChars(int id, const std::wstring& value, int maxChars) {
   if (!m_saving || m_failed || static_cast<long long>(value.size()) <= maxChars) return;
   m_failed = true;
   ShowMessageBox(L"请输入不超过 " + std::to_wstring(maxChars) + L" 个字符。");
-  if (qt::DialogRun* run = m_dialog.m_run.get())
-    if (qt::ControlSite* site = run->Site(id)) {
-      site->Widget()->setFocus(Qt::OtherFocusReason);
-      if (auto* edit = qobject_cast<QLineEdit*>(site->Widget())) edit->selectAll();
+  if (DialogRun* run = m_dialog.m_run.get())
+    if (ControlSite* site = run->Site(id)) {
+      site->Peer().SetFocus();
+      site->Peer().SelectAll();
     }
 }
 
@@ -85,29 +81,33 @@ int Dialog::DoModal() {
     ReportMisuse(what + ": no such template in the current resource modules");
     return -1;
   }
-  if (!StartWindowSystem()) return -1;
-  std::optional<testing::DialogScript> script;
-  if (qt::AutomationOn()) {
-    script = qt::TakeDialogScript(m_templateId);
-    if (!script) return kIdCancel;
-  } else if (Headless()) {
+  // Offscreen without the automation no one can answer: the dialog is cancelled, without
+  // starting the window system when it is not running yet.
+  const bool automated = testing::AutomationEnabled();
+  const auto unanswered = [&what] {
     std::fprintf(stderr, "%s cancelled: offscreen, no one can answer it\n", what.c_str());
     return kIdCancel;
+  };
+  if (!automated && OffscreenWanted()) return unanswered();
+  if (!StartWindowSystem()) return -1;
+  if (!automated && Headless()) return unanswered();  // a display that could not be opened
+  std::optional<testing::DialogScript> script;
+  if (automated) {
+    script = testing::TakeDialogScript(m_templateId);
+    if (!script) return kIdCancel;
   }
 
   m_result = kIdCancel;
   m_ended = false;
   m_caption = std::wstring(found->caption);
-  m_run = std::make_unique<qt::DialogRun>(*this, *found, qt::ModalParent(m_parent));
-  const qt::KeepActiveWindow keepActive;
+  m_run = std::make_unique<DialogRun>(*this, *found, PeerOf(m_parent));
   m_run->Guarded([this] { OnInitDialog(); });
   if (!m_ended) {
     if (script) {
       testing::DialogDriver driver(*this);
-      qt::ExecAnswered(
-          m_run->Widget(), [&] { (*script)(driver); }, what, kIdCancel);
+      m_run->Peer().ExecAnswered([&] { (*script)(driver); }, what, kIdCancel);
     } else {
-      m_run->Widget().exec();
+      m_run->Peer().Exec();
     }
   }
   m_run.reset();
@@ -117,22 +117,21 @@ int Dialog::DoModal() {
 void Dialog::EndDialog(int result) {
   m_result = result;
   m_ended = true;
-  if (m_run) m_run->Widget().done(result);
+  if (m_run) m_run->Peer().Done(result);
 }
 
 Rect Dialog::ClientRect() const {
-  if (!m_run) return {};
-  return {0, 0, m_run->Widget().width(), m_run->Widget().height()};
+  return m_run ? m_run->Peer().ClientRect() : Rect{};
 }
 
 std::unique_ptr<DeviceContext> Dialog::GetDC() {
   if (!m_run) throw Error("对话框未打开，无法绘图。");
-  return qt::MakeDeviceContext(m_run->Widget().SurfaceOf());
+  return m_run->Peer().GetDC();
 }
 
 void Dialog::SetCaption(const std::wstring& caption) {
   m_caption = caption;
-  if (m_run) m_run->Widget().setWindowTitle(qt::ToQt(caption));
+  if (m_run) m_run->Peer().SetCaption(caption);
 }
 
 std::wstring Dialog::Caption() const {
@@ -141,7 +140,7 @@ std::wstring Dialog::Caption() const {
 
 void Dialog::SetSmallIcon(const Icon& icon) {
   m_icon = icon;
-  if (m_run) m_run->Widget().setWindowIcon(qt::ToQIcon(icon));
+  if (m_run) m_run->Peer().SetIcon(icon);
 }
 
 bool Dialog::UpdateData(bool save) {
@@ -152,7 +151,7 @@ bool Dialog::UpdateData(bool save) {
 }
 
 void Dialog::Invalidate() {
-  if (m_run) m_run->Widget().update();
+  if (m_run) m_run->Peer().Invalidate();
 }
 
 bool Dialog::OnInitDialog() {

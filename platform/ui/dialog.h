@@ -14,9 +14,7 @@
 
 namespace glb::ui {
 
-namespace qt {
 class DialogRun;
-}
 
 // Control notifications a dialog can handle (Dialog::Connect).
 enum class Notify {
@@ -111,7 +109,7 @@ class Dialog : public Window {
 
  private:
   friend class DataExchange;
-  friend class qt::DialogRun;
+  friend class DialogRun;
   void Dispatch(int id, Notify code);
 
   int m_templateId;
@@ -120,7 +118,7 @@ class Dialog : public Window {
   std::map<std::pair<int, Notify>, std::function<void()>> m_handlers;
   std::wstring m_caption;
   Icon m_icon;
-  std::unique_ptr<qt::DialogRun> m_run;
+  std::unique_ptr<DialogRun> m_run;
   int m_result = kIdCancel;
   bool m_ended = false;
 };

@@ -1,12 +1,7 @@
 // Dialog units to pixels.
 #include "platform/ui/dialog_units.h"
 
-#include <QFontMetrics>
-#include <cstdlib>
-#include <string>
-
-#include "platform/ui/qt/fonts.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/backend.h"
 
 namespace glb::ui {
 namespace {
@@ -22,11 +17,9 @@ int Scale(int value, int numerator, int denominator) {
 }  // namespace
 
 Size DialogBaseUnits(std::wstring_view fontFace, int fontPoints) {
-  if (!WindowSystemRunning() || Headless()) return kHeadlessBaseUnits;
-  const QFontMetrics metrics(qt::DialogFont(std::wstring(fontFace), fontPoints));
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {(letters / 26 + 1) / 2, metrics.height()};
+  Backend* backend = RunningBackend();
+  if (!backend || backend->Headless()) return kHeadlessBaseUnits;
+  return backend->DialogBaseUnits(fontFace, fontPoints);
 }
 
 Rect DialogUnitsToPixels(int x, int y, int width, int height, Size base) {

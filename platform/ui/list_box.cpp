@@ -1,82 +1,77 @@
 // List boxes of a dialog.
 #include "platform/ui/list_box.h"
 
-#include "platform/ui/qt/dialog_run.h"
-#include "platform/ui/qt/list_backend.h"
-#include "platform/ui/qt/strings.h"
+#include "platform/ui/dialog_run.h"
 
 namespace glb::ui {
 namespace {
 
-qt::ListBackend* Backend(const qt::ControlSite* site) {
-  return site ? dynamic_cast<qt::ListBackend*>(site->Widget()) : nullptr;
+ListPeer* List(const ControlSite* site) {
+  return site ? site->Peer().List() : nullptr;
 }
 
 }  // namespace
 
 int ListBox::AddString(const std::wstring& text) {
-  qt::ListBackend* list = Backend(Site());
-  return list ? list->Add(qt::ToQt(text), 0) : -1;
+  ListPeer* list = List(Site());
+  return list ? list->Add(text, 0) : -1;
 }
 
 int ListBox::AddItem(std::intptr_t data) {
-  qt::ListBackend* list = Backend(Site());
-  return list ? list->Add(QString(), data) : -1;
+  ListPeer* list = List(Site());
+  return list ? list->Add(std::wstring(), data) : -1;
 }
 
 void ListBox::ResetContent() {
-  if (qt::ListBackend* list = Backend(Site())) list->Reset();
+  if (ListPeer* list = List(Site())) list->Reset();
 }
 
 int ListBox::GetCount() const {
-  const qt::ListBackend* list = Backend(Site());
+  const ListPeer* list = List(Site());
   return list ? list->Count() : 0;
 }
 
 int ListBox::GetCurSel() const {
-  const qt::ListBackend* list = Backend(Site());
+  const ListPeer* list = List(Site());
   return list ? list->CurSel() : -1;
 }
 
 int ListBox::SetCurSel(int index) {
-  qt::ListBackend* list = Backend(Site());
+  ListPeer* list = List(Site());
   return list ? list->SetCurSel(index) : -1;
 }
 
 std::intptr_t ListBox::GetItemData(int index) const {
-  const qt::ListBackend* list = Backend(Site());
+  const ListPeer* list = List(Site());
   return list ? list->Data(index) : 0;
 }
 
 bool ListBox::SetItemData(int index, std::intptr_t data) {
-  qt::ListBackend* list = Backend(Site());
+  ListPeer* list = List(Site());
   return list && list->SetData(index, data);
 }
 
 std::wstring ListBox::GetText(int index) const {
-  const qt::ListBackend* list = Backend(Site());
-  return list ? qt::FromQt(list->Text(index)) : std::wstring();
+  const ListPeer* list = List(Site());
+  return list ? list->Text(index) : std::wstring();
 }
 
 void ListBox::SetColumnWidth(int pixels) {
-  if (qt::ListBackend* list = Backend(Site())) list->SetColumnWidth(pixels);
+  if (ListPeer* list = List(Site())) list->SetColumnWidth(pixels);
 }
 
 void ListBox::SetItemHeight(int pixels) {
-  if (qt::ListBackend* list = Backend(Site())) list->SetItemHeight(pixels);
+  if (ListPeer* list = List(Site())) list->SetItemHeight(pixels);
 }
 
 int ListBox::GetItemHeight() const {
-  const qt::ListBackend* list = Backend(Site());
+  const ListPeer* list = List(Site());
   return list ? list->ItemHeight() : 0;
 }
 
 Rect ListBox::GetItemRect(int index) const {
-  const qt::ListBackend* list = Backend(Site());
-  if (!list) return {};
-  const QRect r = list->ItemRect(index);
-  if (r.isEmpty()) return {};
-  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  const ListPeer* list = List(Site());
+  return list ? list->ItemRect(index) : Rect{};
 }
 
 void ListBox::DrawItem(const DrawItemRequest&) {}

@@ -1,83 +1,96 @@
-// Starting the window system: Qt Widgets on a display, or on Qt's offscreen platform.
+// Starting the window system: the backend library loaded from beside this one, then started.
 #include "platform/ui/window_system.h"
 
-#include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "platform/ui/qt/fonts.h"
+#include "platform/ui/backend.h"
 
 namespace glb::ui {
 namespace {
+
+using BackendEntry = Backend* (*)(int interfaceVersion);
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
 
-bool WantHeadless() {
-  const char* headless = std::getenv("GLB_HEADLESS");
-  if (headless && std::strcmp(headless, "1") == 0) return true;
-  return !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY");
+// The backend library in the folder this library was loaded from, so that the build tree and an
+// install both find their own; by name alone (the loader's search) when that folder is unknown.
+std::string BackendPath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&StartWindowSystem), &info) && info.dli_fname) {
+    const std::string self = info.dli_fname;
+    const std::size_t slash = self.rfind('/');
+    if (slash != std::string::npos) return self.substr(0, slash + 1) + kBackendLibrary;
+  }
+  return kBackendLibrary;
 }
 
-QApplication* g_app = nullptr;  // reachable for the life of the process
-QtMessageHandler g_nextHandler = nullptr;
-
-// Offscreen, Qt notes every window feature the platform lacks ("This plugin does not support
-// propagateSizeHints()"); those notes say nothing about the program and are dropped.
-void FilterOffscreenNotes(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-    return;
-  if (g_nextHandler)
-    g_nextHandler(type, context, message);
-  else
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+// Loads the backend once; null, with the reason on standard error, when it cannot be loaded.
+// The library stays loaded for the life of the process: Qt cannot be unloaded.
+Backend* LoadBackend() {
+  static Backend* backend = nullptr;
+  static bool tried = false;
+  if (tried) return backend;
+  tried = true;
+  const std::string path = BackendPath();
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    std::fprintf(stderr, "glbparts: the window system cannot be started: %s\n", dlerror());
+    return nullptr;
+  }
+  void* symbol = dlsym(library, kBackendEntry);
+  BackendEntry entry = nullptr;
+  static_assert(sizeof entry == sizeof symbol);
+  std::memcpy(&entry, &symbol, sizeof entry);
+  backend = entry ? entry(kBackendInterfaceVersion) : nullptr;
+  if (!backend)
+    std::fprintf(stderr,
+                 "glbparts: the window system cannot be started: %s is not a backend of "
+                 "this version\n",
+                 path.c_str());
+  return backend;
 }
+
+Backend* g_running = nullptr;
 
 }  // namespace
 
 bool StartWindowSystem() {
-  if (g_app) return true;
-  if (QCoreApplication* existing = QCoreApplication::instance()) {
-    g_app = qobject_cast<QApplication*>(existing);  // an application made by the program
-    return g_app != nullptr;
-  }
-  if (WantHeadless()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (!EnvSet("QT_QPA_PLATFORM")) {
-    // A display that cannot be opened falls back to offscreen instead of ending the program.
-    qputenv("QT_QPA_PLATFORM", EnvSet("WAYLAND_DISPLAY") && !EnvSet("DISPLAY")
-                                   ? "wayland;xcb;offscreen"
-                                   : "xcb;wayland;offscreen");
-  }
-  static int argc = 1;
-  static char name[] = "glbparts";
-  static char* argv[] = {name, nullptr};
-  g_app = new QApplication(argc, argv);
-  if (Headless()) g_nextHandler = qInstallMessageHandler(FilterOffscreenNotes);
-  // The classic style: tree lines and buttons, sunken edges; the same on every platform plugin.
-  if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
-  QApplication::setFont(qt::DialogFont(L"MS Shell Dlg", 9));
+  if (g_running) return true;
+  Backend* backend = LoadBackend();
+  if (!backend || !backend->Start()) return false;
+  g_running = backend;
   return true;
 }
 
 bool WindowSystemRunning() {
-  return g_app != nullptr;
+  return g_running != nullptr;
 }
 
 bool Headless() {
-  return g_app && QGuiApplication::platformName() == QLatin1String("offscreen");
+  return g_running && g_running->Headless();
 }
 
 void ProcessEvents() {
-  if (!g_app) return;
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (g_running) g_running->ProcessEvents();
+}
+
+Backend* RunningBackend() {
+  return g_running;
+}
+
+bool OffscreenWanted() {
+  if (g_running) return g_running->Headless();
+  const char* headless = std::getenv("GLB_HEADLESS");
+  if (headless && std::strcmp(headless, "1") == 0) return true;
+  return !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY");
 }
 
 }  // namespace glb::ui

@@ -3,9 +3,10 @@
 
 namespace glb::ui {
 
-// Starts the window system once per process (later calls do nothing). Offscreen when
-// GLB_HEADLESS=1 or when neither DISPLAY nor WAYLAND_DISPLAY is set. Returns false when no
-// window system could be started.
+// Starts the window system once per process (later calls do nothing): loads its backend,
+// libglbui_qt.so from the folder of libglbui.so, which maps Qt. Offscreen when GLB_HEADLESS=1 or
+// when neither DISPLAY nor WAYLAND_DISPLAY is set. Returns false when no window system could be
+// started; when the backend cannot be loaded the reason goes to standard error (once).
 bool StartWindowSystem();
 
 // Whether StartWindowSystem has run successfully in this process.

@@ -74,20 +74,24 @@ void ApplyCommon(QWidget* widget, std::uint32_t styles) {
 
 }  // namespace
 
-std::unique_ptr<ControlSite> CreateControl(DialogRun& run, const ControlTemplate& control,
-                                           QWidget* dialog, const QRect& rect) {
+std::unique_ptr<QtControlPeer> CreateControl(const ControlTemplate& control, QWidget* dialog,
+                                             const QRect& rect, ControlEvents& events) {
   const QString text = ToQt(std::wstring(control.text));
   const std::uint32_t styles = control.styles;
   QWidget* widget = nullptr;
   std::shared_ptr<Surface> surface;
-  std::unique_ptr<ControlSite> site;
+  ListPeer* list = nullptr;
+  TreePeer* tree = nullptr;
   std::function<void(Point)> defaultPress;
+  ControlEvents* const report = &events;  // outlives the widget
 
   switch (control.kind) {
     case ControlKind::PushButton: {
       QPushButton* button = styles & style::kTextLeft ? new LeftTextButton(text, dialog)
                                                       : new QPushButton(text, dialog);
       button->setDefault(styles & style::kDefaultButton);
+      QObject::connect(button, &QPushButton::clicked, button,
+                       [report] { report->Notify(Notify::Clicked); });
       widget = button;
       break;
     }
@@ -109,6 +113,9 @@ std::unique_ptr<ControlSite> CreateControl(DialogRun& run, const ControlTemplate
         widget = new FrameStatic(dialog, styles & style::kSunken);
       } else if (styles & style::kWhiteRect) {
         auto* image = new ImageWidget(dialog, Qt::white);
+        image->Events().paint = [report] { report->Paint(); };
+        image->Events().mouseMove = [report](Point p) { report->MouseMove(p); };
+        image->Events().leftButtonDown = [report](Point p) { report->LeftButtonDown(p); };
         surface = image->SurfaceOf();
         widget = image;
       } else {  // a text; the mouse goes through to the dialog
@@ -123,37 +130,29 @@ std::unique_ptr<ControlSite> CreateControl(DialogRun& run, const ControlTemplate
     }
     case ControlKind::ListBox: {
       if (styles & style::kOwnerDrawFixed) {
-        auto* list = new OwnerDrawList(dialog, styles);
-        surface = list->SurfaceOf();
-        defaultPress = [list](Point p) { list->UserPress(p); };
-        widget = list;
+        auto* owner = new OwnerDrawList(dialog, control.id, styles, events);
+        surface = owner->SurfaceOf();
+        defaultPress = [owner](Point p) { owner->UserPress(p); };
+        list = owner;
+        widget = owner;
       } else {
-        widget = new PlainList(dialog, styles);
+        auto* plain = new PlainList(dialog, styles, events);
+        list = plain;
+        widget = plain;
       }
       break;
     }
-    case ControlKind::TreeView:
-      widget = new TreeWidget(dialog, styles);
+    case ControlKind::TreeView: {
+      auto* treeWidget = new TreeWidget(dialog, styles, events);
+      tree = treeWidget;
+      widget = treeWidget;
       break;
+    }
   }
   widget->setGeometry(rect);
   ApplyCommon(widget, styles);
-  site = std::make_unique<ControlSite>(run, control, widget, surface);
-  site->defaultLeftButtonDown = std::move(defaultPress);
-  if (auto* list = dynamic_cast<PlainList*>(widget)) list->SetSite(site.get());
-  if (auto* list = dynamic_cast<OwnerDrawList*>(widget)) list->SetSite(site.get());
-  if (auto* tree = dynamic_cast<TreeWidget*>(widget)) tree->SetSite(site.get());
-  if (auto* image = dynamic_cast<ImageWidget*>(widget)) {
-    ControlSite* s = site.get();
-    image->Events().paint = [s] { s->Paint(); };
-    image->Events().mouseMove = [s](Point p) { s->MouseMove(p); };
-    image->Events().leftButtonDown = [s](Point p) { s->LeftButtonDown(p); };
-  }
-  if (auto* button = dynamic_cast<QPushButton*>(widget)) {
-    ControlSite* s = site.get();
-    QObject::connect(button, &QPushButton::clicked, button, [s] { s->Notify(Notify::Clicked); });
-  }
-  return site;
+  return std::make_unique<QtControlPeer>(widget, dialog, std::move(surface), list, tree,
+                                         std::move(defaultPress));
 }
 
 QString WidgetText(const QWidget* widget) {

@@ -1,9 +1,11 @@
 // The fonts of the window layer.
 #include "platform/ui/qt/fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
+#include "platform/ui/backend.h"
 #include "platform/ui/qt/strings.h"
 
 namespace glb::ui::qt {
@@ -29,7 +31,7 @@ bool IsSystemDialogFace(const QString& face) {
 QFont DeviceFont(int pixelHeight) {
   QFont font;
   font.setFamilies(CjkFamilies());
-  font.setPixelSize(pixelHeight > 0 ? pixelHeight : kDefaultDcFontPixels);
+  font.setPixelSize(pixelHeight > 0 ? pixelHeight : kDefaultFontPixels);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
@@ -43,6 +45,19 @@ QFont DialogFont(const std::wstring& face, int points) {
   font.setFamilies(families);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
   return font;
+}
+
+Size MeasureText(const std::wstring& text, int pixelHeight) {
+  const int em = pixelHeight > 0 ? pixelHeight : kDefaultFontPixels;
+  const QFontMetrics metrics(DeviceFont(em));
+  return {metrics.horizontalAdvance(ToQt(text)), pixelHeight > 0 ? em : metrics.height()};
+}
+
+Size DialogBaseUnits(std::wstring_view face, int points) {
+  const QFontMetrics metrics(DialogFont(std::wstring(face), points));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
 }  // namespace glb::ui::qt

@@ -3,11 +3,11 @@
 
 #include <QFont>
 #include <string>
+#include <string_view>
+
+#include "platform/ui/types.h"
 
 namespace glb::ui::qt {
-
-// Pixel height of the device contexts' default font.
-inline constexpr int kDefaultDcFontPixels = 16;
 
 // The font device contexts draw text in: em of pixelHeight pixels, no antialiasing (so pixel
 // results are exact and inverting twice restores). pixelHeight 0 gives the default font.
@@ -17,5 +17,11 @@ QFont DeviceFont(int pixelHeight);
 // the CJK-capable families) at the point size, as pixels at 96 dots per inch, so that metrics do
 // not depend on the screen's resolution.
 QFont DialogFont(const std::wstring& face, int points);
+
+// Width and height of text in the device font (TextOutScaled at pixelHeight, TextOut for 0).
+Size MeasureText(const std::wstring& text, int pixelHeight);
+// The base units of a dialog font: the average width of the 52 Latin letters, rounded, and the
+// font's height.
+Size DialogBaseUnits(std::wstring_view face, int points);
 
 }  // namespace glb::ui::qt

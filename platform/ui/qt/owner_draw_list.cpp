@@ -19,8 +19,11 @@ Qt::ScrollBarPolicy Policy(std::uint32_t styles, std::uint32_t bar) {
 
 }  // namespace
 
-OwnerDrawList::OwnerDrawList(QWidget* parent, std::uint32_t styles)
+OwnerDrawList::OwnerDrawList(QWidget* parent, int controlId, std::uint32_t styles,
+                             ControlEvents& events)
     : QAbstractScrollArea(parent),
+      m_controlId(controlId),
+      m_events(events),
       m_surface(std::make_shared<Surface>(viewport(), Qt::white)),
       m_multiColumn(styles & style::kMultiColumn),
       m_notify(styles & style::kNotify) {
@@ -37,7 +40,7 @@ int OwnerDrawList::RowsPerColumn() const {
   return std::max(1, viewport()->height() / m_itemHeight);
 }
 
-QRect OwnerDrawList::ItemRect(int index) const {
+QRect OwnerDrawList::ItemArea(int index) const {
   if (index < 0 || index >= Count()) return {};
   if (m_multiColumn) {
     const int rows = RowsPerColumn();
@@ -48,12 +51,12 @@ QRect OwnerDrawList::ItemRect(int index) const {
 }
 
 bool OwnerDrawList::Visible(int index) const {
-  return ItemRect(index).intersects(viewport()->rect());
+  return ItemArea(index).intersects(viewport()->rect());
 }
 
 int OwnerDrawList::IndexAt(QPoint client) const {
   for (int i = 0; i < Count(); ++i)
-    if (ItemRect(i).contains(client)) return i;
+    if (ItemArea(i).contains(client)) return i;
   return -1;
 }
 
@@ -64,14 +67,12 @@ unsigned OwnerDrawList::State(int index) const {
 }
 
 void OwnerDrawList::Draw(int index, unsigned action) {
-  if (!m_site || index < 0 || index >= Count() || !Visible(index)) return;
-  const QRect r = ItemRect(index);
+  if (index < 0 || index >= Count() || !Visible(index)) return;
   std::unique_ptr<DeviceContext> dc = MakeDeviceContext(m_surface);
-  const DrawItemRequest request{
-      m_site->Id(), index,        m_items[std::size_t(index)].data,
-      action,       State(index), Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1},
-      *dc};
-  m_site->DrawItem(request);
+  const DrawItemRequest request{m_controlId, index,        m_items[std::size_t(index)].data,
+                                action,      State(index), ItemRect(index),
+                                *dc};
+  m_events.DrawItem(request);
 }
 
 void OwnerDrawList::RedrawAll() {
@@ -87,7 +88,7 @@ bool OwnerDrawList::viewportEvent(QEvent* event) {
     case QEvent::Paint: {
       if (!m_drawing) {
         m_drawing = true;
-        if (m_site) m_site->Paint();
+        m_events.Paint();
         if (m_dirty) RedrawAll();
         m_drawing = false;
       }
@@ -102,17 +103,14 @@ bool OwnerDrawList::viewportEvent(QEvent* event) {
       setFocus(Qt::MouseFocusReason);
       const Point p = EventPoint(mouse);
       if (event->type() == QEvent::MouseButtonDblClick) {
-        if (IndexAt(QPoint(p.x, p.y)) >= 0 && m_notify && m_site)
-          m_site->Notify(Notify::DoubleClick);
-      } else if (m_site) {
-        m_site->LeftButtonDown(p);
+        if (IndexAt(QPoint(p.x, p.y)) >= 0 && m_notify) m_events.Notify(Notify::DoubleClick);
       } else {
-        UserPress(p);
+        m_events.LeftButtonDown(p);
       }
       return true;
     }
     case QEvent::MouseMove:
-      if (m_site) m_site->MouseMove(EventPoint(static_cast<QMouseEvent*>(event)));
+      m_events.MouseMove(EventPoint(static_cast<QMouseEvent*>(event)));
       return true;
     default:
       return QAbstractScrollArea::viewportEvent(event);
@@ -127,7 +125,7 @@ void OwnerDrawList::UserPress(Point client) {
 void OwnerDrawList::UserSelect(int index) {
   const int before = m_selected;
   SetCurSel(index);
-  if (m_selected != before && m_notify && m_site) m_site->Notify(Notify::SelChange);
+  if (m_selected != before && m_notify) m_events.Notify(Notify::SelChange);
 }
 
 void OwnerDrawList::keyPressEvent(QKeyEvent* event) {
@@ -186,7 +184,7 @@ int OwnerDrawList::SetCurSel(int index) {
   return next;
 }
 
-int OwnerDrawList::Add(const QString& text, std::intptr_t itemData) {
+int OwnerDrawList::Add(const std::wstring& text, std::intptr_t itemData) {
   m_items.push_back({text, itemData});
   if (m_caret < 0) m_caret = 0;
   Relayout();
@@ -213,8 +211,14 @@ bool OwnerDrawList::SetData(int index, std::intptr_t itemData) {
   return true;
 }
 
-QString OwnerDrawList::Text(int index) const {
-  return index >= 0 && index < Count() ? m_items[std::size_t(index)].text : QString();
+std::wstring OwnerDrawList::Text(int index) const {
+  return index >= 0 && index < Count() ? m_items[std::size_t(index)].text : std::wstring();
+}
+
+Rect OwnerDrawList::ItemRect(int index) const {
+  const QRect r = ItemArea(index);
+  if (r.isEmpty()) return {};
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 void OwnerDrawList::SetColumnWidth(int pixels) {

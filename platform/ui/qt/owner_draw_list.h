@@ -6,30 +6,29 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/qt/dialog_run.h"
-#include "platform/ui/qt/list_backend.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/qt/surface.h"
 
 namespace glb::ui::qt {
 
-class OwnerDrawList : public QAbstractScrollArea, public ListBackend {
+class OwnerDrawList : public QAbstractScrollArea, public ListPeer {
  public:
-  OwnerDrawList(QWidget* parent, std::uint32_t styles);
-  void SetSite(ControlSite* site) { m_site = site; }
+  // The list of control controlId; its events (items to draw among them) go to events.
+  OwnerDrawList(QWidget* parent, int controlId, std::uint32_t styles, ControlEvents& events);
   const std::shared_ptr<Surface>& SurfaceOf() const { return m_surface; }
 
-  int Add(const QString& text, std::intptr_t data) override;
+  int Add(const std::wstring& text, std::intptr_t data) override;
   void Reset() override;
   int Count() const override { return static_cast<int>(m_items.size()); }
   int CurSel() const override { return m_selected; }
   int SetCurSel(int index) override;
   std::intptr_t Data(int index) const override;
   bool SetData(int index, std::intptr_t data) override;
-  QString Text(int index) const override;
+  std::wstring Text(int index) const override;
   void SetColumnWidth(int pixels) override;
   void SetItemHeight(int pixels) override;
   int ItemHeight() const override { return m_itemHeight; }
-  QRect ItemRect(int index) const override;
+  Rect ItemRect(int index) const override;
   void ShowItem(int index) override;
 
   // The default of a left button press in the list: the user selects the item under the point.
@@ -45,9 +44,11 @@ class OwnerDrawList : public QAbstractScrollArea, public ListBackend {
 
  private:
   struct Item {
-    QString text;
+    std::wstring text;
     std::intptr_t data;
   };
+  // In client pixels; empty outside the items.
+  QRect ItemArea(int index) const;
   int RowsPerColumn() const;
   int IndexAt(QPoint client) const;
   bool Visible(int index) const;
@@ -58,7 +59,8 @@ class OwnerDrawList : public QAbstractScrollArea, public ListBackend {
   void Changed();  // items or layout changed: everything is drawn again at the next paint
   void UserSelect(int index);
 
-  ControlSite* m_site = nullptr;
+  int m_controlId;
+  ControlEvents& m_events;
   std::shared_ptr<Surface> m_surface;
   std::vector<Item> m_items;
   bool m_multiColumn, m_notify;

@@ -1,6 +1,7 @@
 // A list box whose items are texts, on QListWidget.
 #include "platform/ui/qt/plain_list.h"
 
+#include "platform/ui/qt/strings.h"
 #include "platform/ui/resources.h"
 
 namespace glb::ui::qt {
@@ -15,8 +16,9 @@ Qt::ScrollBarPolicy Policy(std::uint32_t styles, std::uint32_t bar) {
 
 }  // namespace
 
-PlainList::PlainList(QWidget* parent, std::uint32_t styles)
+PlainList::PlainList(QWidget* parent, std::uint32_t styles, ControlEvents& events)
     : QListWidget(parent),
+      m_events(events),
       m_multiColumn(styles & style::kMultiColumn),
       m_notify(styles & style::kNotify),
       m_itemHeight(fontMetrics().height()) {
@@ -38,10 +40,10 @@ PlainList::PlainList(QWidget* parent, std::uint32_t styles)
     const int selected = CurSel();
     if (m_quiet || selected == m_reported) return;
     m_reported = selected;
-    if (m_notify && m_site) m_site->Notify(Notify::SelChange);
+    if (m_notify) m_events.Notify(Notify::SelChange);
   });
   connect(this, &QListWidget::itemDoubleClicked, this, [this] {
-    if (m_notify && m_site) m_site->Notify(Notify::DoubleClick);
+    if (m_notify) m_events.Notify(Notify::DoubleClick);
   });
 }
 
@@ -49,8 +51,8 @@ void PlainList::ApplyGrid() {
   if (m_multiColumn) setGridSize(QSize(m_columnWidth, m_itemHeight));
 }
 
-int PlainList::Add(const QString& text, std::intptr_t itemData) {
-  auto* item = new QListWidgetItem(text);
+int PlainList::Add(const std::wstring& text, std::intptr_t itemData) {
+  auto* item = new QListWidgetItem(ToQt(text));
   item->setData(kDataRole, QVariant::fromValue<qlonglong>(itemData));
   if (!m_multiColumn) item->setSizeHint(QSize(0, m_itemHeight));
   addItem(item);
@@ -95,9 +97,9 @@ bool PlainList::SetData(int index, std::intptr_t itemData) {
   return true;
 }
 
-QString PlainList::Text(int index) const {
+std::wstring PlainList::Text(int index) const {
   const QListWidgetItem* it = item(index);
-  return it ? it->text() : QString();
+  return it ? FromQt(it->text()) : std::wstring();
 }
 
 void PlainList::SetColumnWidth(int pixels) {
@@ -113,9 +115,11 @@ void PlainList::SetItemHeight(int pixels) {
       item(i)->setSizeHint(QSize(0, m_itemHeight));
 }
 
-QRect PlainList::ItemRect(int index) const {
+Rect PlainList::ItemRect(int index) const {
   const QListWidgetItem* it = item(index);
-  return it ? visualItemRect(it) : QRect();
+  const QRect r = it ? visualItemRect(it) : QRect();
+  if (r.isEmpty()) return {};
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 void PlainList::ShowItem(int index) {

@@ -3,35 +3,33 @@
 
 #include <QListWidget>
 
-#include "platform/ui/qt/dialog_run.h"
-#include "platform/ui/qt/list_backend.h"
+#include "platform/ui/backend.h"
 
 namespace glb::ui::qt {
 
-class PlainList : public QListWidget, public ListBackend {
+class PlainList : public QListWidget, public ListPeer {
  public:
-  PlainList(QWidget* parent, std::uint32_t styles);
-  // Where the list reports its notifications (set once its site exists).
-  void SetSite(ControlSite* site) { m_site = site; }
+  // Notifications go to events.
+  PlainList(QWidget* parent, std::uint32_t styles, ControlEvents& events);
 
-  int Add(const QString& text, std::intptr_t data) override;
+  int Add(const std::wstring& text, std::intptr_t data) override;
   void Reset() override;
   int Count() const override { return count(); }
   int CurSel() const override;
   int SetCurSel(int index) override;
   std::intptr_t Data(int index) const override;
   bool SetData(int index, std::intptr_t data) override;
-  QString Text(int index) const override;
+  std::wstring Text(int index) const override;
   void SetColumnWidth(int pixels) override;
   void SetItemHeight(int pixels) override;
   int ItemHeight() const override { return m_itemHeight; }
-  QRect ItemRect(int index) const override;
+  Rect ItemRect(int index) const override;
   void ShowItem(int index) override;
 
  private:
   void ApplyGrid();
 
-  ControlSite* m_site = nullptr;
+  ControlEvents& m_events;
   bool m_multiColumn, m_notify;
   bool m_quiet = false;  // selection changed by the program: no notification
   int m_columnWidth = 100, m_itemHeight;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/ui/qt/icon_image.h"
+#include "platform/ui/qt/strings.h"
 #include "platform/ui/resources.h"
 
 namespace glb::ui::qt {
@@ -19,7 +20,8 @@ constexpr int kDropRole = Qt::UserRole + 5;
 
 }  // namespace
 
-TreeWidget::TreeWidget(QWidget* parent, std::uint32_t styles) : QTreeWidget(parent) {
+TreeWidget::TreeWidget(QWidget* parent, std::uint32_t styles, ControlEvents& events)
+    : QTreeWidget(parent), m_events(events) {
   setHeaderHidden(true);
   setColumnCount(1);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,7 +52,7 @@ void TreeWidget::ReportSelection() {
   const TreeItem selected = Selected();
   if (selected == m_reported) return;
   m_reported = selected;
-  if (m_site) m_site->Notify(Notify::TreeSelChanged);
+  m_events.Notify(Notify::TreeSelChanged);
 }
 
 QTreeWidgetItem* TreeWidget::Find(TreeItem item) const {
@@ -62,14 +64,14 @@ TreeItem TreeWidget::Handle(const QTreeWidgetItem* item) const {
   return item ? TreeItem{item->data(0, kIdRole).toULongLong()} : TreeItem{};
 }
 
-TreeItem TreeWidget::Insert(const QString& text, int image, int selectedImage,
+TreeItem TreeWidget::Insert(const std::wstring& text, int image, int selectedImage,
                             std::intptr_t itemData, TreeItem parent) {
   QTreeWidgetItem* under = nullptr;
   if (parent) {
     under = Find(parent);
     if (!under) return {};
   }
-  auto* item = new QTreeWidgetItem(QStringList(text));
+  auto* item = new QTreeWidgetItem(QStringList(ToQt(text)));
   const TreeItem handle{m_nextId++};
   item->setData(0, kIdRole, QVariant::fromValue<qulonglong>(handle.id));
   item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(itemData));
@@ -159,9 +161,9 @@ std::intptr_t TreeWidget::Data(TreeItem item) const {
   return found ? static_cast<std::intptr_t>(found->data(0, kDataRole).toLongLong()) : 0;
 }
 
-QString TreeWidget::Text(TreeItem item) const {
+std::wstring TreeWidget::Text(TreeItem item) const {
   const QTreeWidgetItem* found = Find(item);
-  return found ? found->text(0) : QString();
+  return found ? FromQt(found->text(0)) : std::wstring();
 }
 
 bool TreeWidget::Select(TreeItem item) {
@@ -208,6 +210,22 @@ void TreeWidget::SetImages(const ImageList& images) {
   m_images = images;
   for (const auto& [id, item] : m_items)
     ApplyIcon(item);
+}
+
+bool TreeWidget::ShowItem(TreeItem item) {
+  QTreeWidgetItem* found = Find(item);
+  if (!found) return false;
+  for (QTreeWidgetItem* p = found->parent(); p; p = p->parent())
+    p->setExpanded(true);
+  scrollToItem(found);
+  return true;
+}
+
+Rect TreeWidget::ItemRect(TreeItem item) const {
+  const QTreeWidgetItem* found = Find(item);
+  const QRect r = found ? visualItemRect(found) : QRect();
+  if (r.isEmpty()) return {};
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 }  // namespace glb::ui::qt

@@ -1,27 +1,16 @@
-// The Qt widget behind a window of the layer.
+// The Qt widget behind a window peer.
 #include "platform/ui/qt/widget_of.h"
 
 #include <QApplication>
 
-#include "platform/ui/qt/dialog_run.h"
-
 namespace glb::ui::qt {
 
-QWidget* WidgetOf(const Window* window) {
-  if (!window) return nullptr;
-  if (const auto* dialog = dynamic_cast<const Dialog*>(window)) {
-    const DialogRun* run = DialogRun::Of(*dialog);
-    return run ? static_cast<QWidget*>(&run->Widget()) : nullptr;
-  }
-  if (const auto* control = dynamic_cast<const Control*>(window)) {
-    const ControlSite* site = ControlSite::Of(*control);
-    return site ? site->Widget() : nullptr;
-  }
-  if (const auto* backed = dynamic_cast<const WidgetBacked*>(window)) return backed->Widget();
-  return nullptr;
+QWidget* WidgetOf(const WindowPeer* peer) {
+  const auto* backed = dynamic_cast<const WidgetPeer*>(peer);
+  return backed ? backed->Widget() : nullptr;
 }
 
-QWidget* ModalParent(const Window* parent) {
+QWidget* ModalParent(const WindowPeer* parent) {
   if (QWidget* widget = WidgetOf(parent)) return widget->window();
   return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                            : QApplication::activeWindow();

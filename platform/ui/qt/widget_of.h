@@ -1,28 +1,28 @@
-// The Qt widget behind a window of the layer, for parenting dialogs and grabbing pictures.
+// The Qt widget behind a window peer, for parenting modal windows and grabbing pictures.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/window.h"
+#include "platform/ui/backend.h"
 
 namespace glb::ui::qt {
 
-// Implemented by windows of the layer that are neither dialogs nor controls (canvas windows).
-class WidgetBacked {
+// Implemented by every peer of this backend: dialogs, controls, canvas windows.
+class WidgetPeer {
  public:
   virtual QWidget* Widget() const = 0;
 
  protected:
-  ~WidgetBacked() = default;
+  ~WidgetPeer() = default;
 };
 
-// The widget of a window: a running dialog's, a bound control's, a canvas window's; null for
-// others (a recording window, an unbound control, none given).
-QWidget* WidgetOf(const Window* window);
+// The widget of a peer; null for none.
+QWidget* WidgetOf(const WindowPeer* peer);
 
-// The parent for a modal window: the widget of parent, else the application's active window.
-QWidget* ModalParent(const Window* parent);
+// The parent for a modal window: the window of parent's widget, else the application's active
+// modal or active window.
+QWidget* ModalParent(const WindowPeer* parent);
 
 // Gives the activation back to the window that had it when a modal window closes (a window
 // manager does that on a display; the offscreen platform does not).

@@ -1,26 +1,21 @@
-// Test automation: the answer queue, the records and the answered modal loop.
+// Test automation: the answer queue and the records of what was shown.
 #include "platform/ui/testing/automation.h"
 
-#include <QApplication>
-#include <QPixmap>
-#include <QPointer>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <variant>
 
 #include "platform/text/codec.h"
-#include "platform/ui/qt/automation.h"
-#include "platform/ui/qt/widget_of.h"
-#include "platform/ui/window_system.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/testing/answers.h"
 
-namespace glb::ui {
+namespace glb::ui::testing {
 namespace {
 
 struct DialogAnswer {
   int templateId;
-  testing::DialogScript script;
+  DialogScript script;
 };
 struct MessageBoxAnswer {
   int answer;
@@ -32,7 +27,7 @@ using Answer = std::variant<DialogAnswer, MessageBoxAnswer, FileDialogAnswer>;
 
 struct Automation {
   bool enabled = false;
-  testing::FailureHandler onFailure;
+  FailureHandler onFailure;
   std::deque<Answer> queue;
   std::vector<MessageBoxShown> messageBoxes;
   std::vector<FileDialogOptions> fileDialogs;
@@ -58,12 +53,12 @@ template <typename A>
 std::optional<A> Take(const std::string& appeared) {
   Automation& state = State();
   if (state.queue.empty()) {
-    testing::ReportFailure("unexpected " + appeared + ": no answer was queued");
+    ReportFailure("unexpected " + appeared + ": no answer was queued");
     return std::nullopt;
   }
   if (!std::holds_alternative<A>(state.queue.front())) {
-    testing::ReportFailure(appeared + " appeared, but the next answer is for " +
-                           Describe(state.queue.front()));
+    ReportFailure(appeared + " appeared, but the next answer is for " +
+                  Describe(state.queue.front()));
     return std::nullopt;
   }
   A answer = std::move(std::get<A>(state.queue.front()));
@@ -71,19 +66,7 @@ std::optional<A> Take(const std::string& appeared) {
   return answer;
 }
 
-int WatchdogMilliseconds() {
-  const char* value = std::getenv("GLB_UI_WATCHDOG_MS");
-  const int ms = value ? std::atoi(value) : 0;
-  return ms > 0 ? ms : 20000;
-}
-
 }  // namespace
-
-namespace qt {
-
-bool AutomationOn() {
-  return State().enabled;
-}
 
 std::optional<int> TakeMessageBoxAnswer(const MessageBoxShown& shown) {
   State().messageBoxes.push_back(shown);
@@ -99,15 +82,15 @@ std::optional<std::optional<std::wstring>> TakeFileDialogAnswer(const FileDialog
   return answer->path;
 }
 
-std::optional<testing::DialogScript> TakeDialogScript(int templateId) {
+std::optional<DialogScript> TakeDialogScript(int templateId) {
   State().dialogs.push_back(templateId);
   Automation& state = State();
   const std::string appeared = "dialog " + std::to_string(templateId);
   if (!state.queue.empty()) {
     const auto* front = std::get_if<DialogAnswer>(&state.queue.front());
     if (front && front->templateId != templateId) {
-      testing::ReportFailure(appeared + " appeared, but the next answer is for " +
-                             Describe(state.queue.front()));
+      ReportFailure(appeared + " appeared, but the next answer is for " +
+                    Describe(state.queue.front()));
       return std::nullopt;
     }
   }
@@ -115,39 +98,6 @@ std::optional<testing::DialogScript> TakeDialogScript(int templateId) {
   if (!answer) return std::nullopt;
   return std::move(answer->script);
 }
-
-int ExecAnswered(QDialog& dialog, const std::function<void()>& script, const std::string& what,
-                 int closeResult) {
-  QPointer<QDialog> guard(&dialog);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, &dialog, [guard, what, closeResult] {
-    if (!guard || !guard->isVisible()) return;
-    testing::ReportFailure(what + " still open after " + std::to_string(WatchdogMilliseconds()) +
-                           " ms");
-    // Modal windows that opened on top of it (a warning of the window system's own) go too.
-    while (QWidget* top = QApplication::activeModalWidget()) {
-      auto* modal = qobject_cast<QDialog*>(top);
-      if (!modal || modal == guard) break;
-      modal->done(QDialog::Rejected);
-    }
-    guard->done(closeResult);
-  });
-  watchdog.start(WatchdogMilliseconds());
-  QTimer::singleShot(0, &dialog, [guard, script, what, closeResult] {
-    ProcessEvents();
-    if (guard && guard->isVisible()) script();
-    if (guard && guard->isVisible()) {
-      testing::ReportFailure(what + " was left open by its script");
-      guard->done(closeResult);
-    }
-  });
-  return dialog.exec();
-}
-
-}  // namespace qt
-
-namespace testing {
 
 void EnableAutomation(FailureHandler onFailure) {
   State().enabled = true;
@@ -201,10 +151,9 @@ void FinishCase() {
 }
 
 bool GrabWindowPng(const Window& window, const std::string& nativePath) {
-  QWidget* widget = qt::WidgetOf(&window);
-  if (!widget) return false;
-  return widget->grab().save(QString::fromStdString(nativePath), "PNG");
+  Backend* backend = RunningBackend();
+  const WindowPeer* peer = PeerOf(&window);
+  return backend && peer && backend->GrabPng(*peer, nativePath);
 }
 
-}  // namespace testing
-}  // namespace glb::ui
+}  // namespace glb::ui::testing

@@ -1,0 +1,74 @@
+// The Qt application of the process: Qt Widgets on a display, or on Qt's offscreen platform.
+#include "platform/ui/qt/application.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/text/codec.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/qt/fonts.h"
+
+namespace glb::ui::qt {
+namespace {
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+QApplication* g_app = nullptr;  // reachable for the life of the process
+QtMessageHandler g_nextHandler = nullptr;
+
+// Offscreen, Qt notes every window feature the platform lacks ("This plugin does not support
+// propagateSizeHints()"); those notes say nothing about the program and are dropped.
+void FilterOffscreenNotes(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+    return;
+  if (g_nextHandler)
+    g_nextHandler(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+bool StartApplication() {
+  if (g_app) return true;
+  if (QCoreApplication* existing = QCoreApplication::instance()) {
+    g_app = qobject_cast<QApplication*>(existing);  // an application made by the program
+    return g_app != nullptr;
+  }
+  if (OffscreenWanted()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (!EnvSet("QT_QPA_PLATFORM")) {
+    // A display that cannot be opened falls back to offscreen instead of ending the program.
+    qputenv("QT_QPA_PLATFORM", EnvSet("WAYLAND_DISPLAY") && !EnvSet("DISPLAY")
+                                   ? "wayland;xcb;offscreen"
+                                   : "xcb;wayland;offscreen");
+  }
+  static int argc = 1;
+  static std::string name = text::ToUtf8(kApplicationName);
+  static char* argv[] = {name.data(), nullptr};
+  g_app = new QApplication(argc, argv);
+  if (Offscreen()) g_nextHandler = qInstallMessageHandler(FilterOffscreenNotes);
+  // The classic style: tree lines and buttons, sunken edges; the same on every platform plugin.
+  if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+  QApplication::setFont(DialogFont(L"MS Shell Dlg", 9));
+  return true;
+}
+
+bool Offscreen() {
+  return g_app && QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void ProcessApplicationEvents() {
+  if (!g_app) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace glb::ui::qt

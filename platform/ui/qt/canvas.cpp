@@ -1,0 +1,45 @@
+// Canvas windows: a top-level image widget whose client area is its backing image.
+#include "platform/ui/qt/canvas.h"
+
+#include <algorithm>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/qt/image_widget.h"
+#include "platform/ui/qt/widget_of.h"
+
+namespace glb::ui::qt {
+namespace {
+
+class QtCanvasWindow final : public CanvasWindow, public WindowPeer, public WidgetPeer {
+ public:
+  QtCanvasWindow(int width, int height) : m_widget(nullptr, Qt::white) {
+    m_widget.resize(std::max(width, 1), std::max(height, 1));
+  }
+
+  Rect ClientRect() const override { return {0, 0, m_widget.width(), m_widget.height()}; }
+  std::unique_ptr<DeviceContext> GetDC() override {
+    return MakeDeviceContext(m_widget.SurfaceOf());
+  }
+  void Show() override { m_widget.show(); }
+  bool SavePng(const std::string& nativePath) const override {
+    return m_widget.SurfaceOf()->Image().save(QString::fromStdString(nativePath), "PNG");
+  }
+  Colour PixelAt(int x, int y) const override {
+    const QImage& image = m_widget.SurfaceOf()->Image();
+    if (!image.rect().contains(x, y)) return {};
+    const QRgb rgb = image.pixel(x, y);
+    return {std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+  }
+  QWidget* Widget() const override { return const_cast<ImageWidget*>(&m_widget); }
+
+ private:
+  ImageWidget m_widget;
+};
+
+}  // namespace
+
+std::unique_ptr<CanvasWindow> CreateCanvas(int width, int height) {
+  return std::make_unique<QtCanvasWindow>(width, height);
+}
+
+}  // namespace glb::ui::qt

@@ -1,0 +1,60 @@
+// The window layer's backend on Qt 6 Widgets, and the one function libglbui_qt.so exports.
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/qt/application.h"
+#include "platform/ui/qt/canvas.h"
+#include "platform/ui/qt/dialog_peer.h"
+#include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/standard_dialogs.h"
+#include "platform/ui/qt/widget_of.h"
+
+namespace glb::ui::qt {
+namespace {
+
+class QtBackend final : public Backend {
+ public:
+  bool Start() override { return StartApplication(); }
+  bool Headless() const override { return Offscreen(); }
+  void ProcessEvents() override { ProcessApplicationEvents(); }
+
+  Size MeasureText(const std::wstring& text, int pixelHeight) override {
+    return qt::MeasureText(text, pixelHeight);
+  }
+  Size DialogBaseUnits(std::wstring_view fontFace, int fontPoints) override {
+    return qt::DialogBaseUnits(fontFace, fontPoints);
+  }
+
+  std::unique_ptr<CanvasWindow> CreateCanvas(int width, int height) override {
+    return qt::CreateCanvas(width, height);
+  }
+  int RunMessageBox(const MessageBoxShown& box, const WindowPeer* parent,
+                    std::optional<int> answer) override {
+    return qt::RunMessageBox(box, parent, answer);
+  }
+  std::optional<std::wstring> RunFileOpenDialog(
+      const FileDialogOptions& options, const WindowPeer* parent,
+      std::optional<std::optional<std::wstring>> answer) override {
+    return qt::RunFileOpenDialog(options, parent, std::move(answer));
+  }
+  std::unique_ptr<DialogPeer> CreateDialog(const DialogTemplate& dialogTemplate, Size clientSize,
+                                           DialogEvents& events,
+                                           const WindowPeer* parent) override {
+    return std::make_unique<QtDialogPeer>(dialogTemplate, clientSize, events, ModalParent(parent));
+  }
+
+  bool GrabPng(const WindowPeer& window, const std::string& nativePath) override {
+    QWidget* widget = WidgetOf(&window);
+    return widget && widget->grab().save(QString::fromStdString(nativePath), "PNG");
+  }
+};
+
+}  // namespace
+}  // namespace glb::ui::qt
+
+extern "C" __attribute__((visibility("default"))) glb::ui::Backend* glb_ui_qt_backend(
+    int interfaceVersion) {
+  static glb::ui::qt::QtBackend backend;
+  return interfaceVersion == glb::ui::kBackendInterfaceVersion ? &backend : nullptr;
+}
