@@ -12,4 +12,15 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 export GLB_HEADLESS=1 QT_QPA_PLATFORM=offscreen
 "$here/fuzz/run.sh" "${GLB_FUZZ_SECONDS:-10}"
-ctest --test-dir "$GLB_BUILD_DIR" --output-on-failure -j "$(nproc)"
+log=$(mktemp)
+status=0
+ctest --test-dir "$GLB_BUILD_DIR" --output-on-failure -j "$(nproc)" | tee "$log" || status=$?
+# One plain closing line: the counts of ctest's summary.
+total=$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' "$log" | tail -n 1)
+skipped=$(grep -c '(Skipped)$' "$log" || true)
+rm -f "$log"
+if [ -n "$total" ] && [ -n "$failed" ]; then
+  echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+exit $status
