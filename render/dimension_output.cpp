@@ -34,10 +34,9 @@ void PDrawClass::DrawArrowHead(double x, double y, double angle) {
     auto dc = m_pWnd->GetDC();
     ApplyClip(*dc);
     PenSelection pen(*dc, ArrowPen(AttributesOfLayer(*this, m_prim.layer)));
-    const ui::Rect client = m_pWnd->ClientRect();
-    DrawSegment(*dc, client, left.x, left.y, right.x, right.y);
-    DrawSegment(*dc, client, tip.x, tip.y, right.x, right.y);
-    DrawSegment(*dc, client, left.x, left.y, tip.x, tip.y);
+    DrawSegment(*dc, left, right);
+    DrawSegment(*dc, tip, right);
+    DrawSegment(*dc, left, tip);
   } catch (const ui::Error&) {
     // Nothing can be drawn into the window now; the arrowhead is left out.
   }
@@ -57,7 +56,6 @@ void PDrawClass::DrawTextAt(double x, double y, const std::wstring& text, int in
   }
   const double px = inDrawingUnits == 1 ? PixelX(*this, x) : x;
   const double py = inDrawingUnits == 1 ? PixelY(*this, y) : y;
-  if (!WithinDeviceRange(px, py)) return;
   const ui::Point at = TruncatePixel(px, py);
   try {
     auto dc = m_pWnd->GetDC();

@@ -18,10 +18,6 @@ constexpr double kChordDegrees = 10;
 // A sweep of more than two turns is drawn as one turn: the chords beyond it would retrace it.
 constexpr double kLongestSweep = 720;
 
-void Chord(ui::DeviceContext& dc, const ui::Rect& client, ui::Point from, ui::Point to) {
-  DrawSegment(dc, client, from.x, from.y, to.x, to.y);
-}
-
 }  // namespace
 
 void PDrawClass::DrawPrimitive() {
@@ -61,8 +57,7 @@ void PDrawClass::DrawLine(ui::DeviceContext& dc) {
     GrowExtents(v[2], v[3]);
     return;
   }
-  DrawSegment(dc, m_pWnd->ClientRect(), PixelX(*this, v[0]), PixelY(*this, v[1]),
-              PixelX(*this, v[2]), PixelY(*this, v[3]));
+  DrawSegment(dc, PixelOf(*this, v[0], v[1]), PixelOf(*this, v[2], v[3]));
 }
 
 // An arc is a polyline of 10-degree chords from its start angle, the last one shorter and
@@ -89,18 +84,17 @@ void PDrawClass::DrawArc(ui::DeviceContext& dc) {
     return TruncatePixel(pcx + pr * std::cos(angle * kDegree),
                          pcy - pr * std::sin(angle * kDegree));
   };
-  const ui::Rect client = m_pWnd->ClientRect();
   ui::Point previous = pixelAt(start);
   double a = start;
   // The count bounds the loop where a step of 10 degrees no longer changes a huge angle.
   for (int chords = 1;; ++chords) {
     a += kChordDegrees;
     if (end <= a || chords > kLongestSweep / kChordDegrees) {
-      Chord(dc, client, previous, pixelAt(end));
+      DrawSegment(dc, previous, pixelAt(end));
       return;
     }
     const ui::Point next = pixelAt(a);
-    Chord(dc, client, previous, next);
+    DrawSegment(dc, previous, next);
     previous = next;
   }
 }

@@ -55,7 +55,6 @@ int PDrawClass::UpdateVariable(int n, double value) {
     const int found = FindVariableLabel(n, x, y, old, width);
     m_var[n] = value;
     if (!found) return 0;
-    if (!WithinDeviceRange(x, y)) return 1;  // far outside the window: nothing to redraw
     PenSelection pen(*dc, ui::CreatePen(ui::PenStyle::Solid, 1, {255, 255, 255}));
     BrushSelection brush(*dc, ui::Brush{{255, 255, 255}});
     dc->Rectangle(TruncatePixel(x), TruncatePixel(y), TruncatePixel(x + width),

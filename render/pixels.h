@@ -30,20 +30,8 @@ inline ui::Point PixelOf(const PDrawClass& p, double x, double y) {
   return TruncatePixel(PixelX(p, x), PixelY(p, y));
 }
 
-// How far beyond the client area a segment handed to a device context may reach, in pixels.
-inline constexpr int kDeviceReach = 256;
-
-// Draws the segment between two pixel positions (MoveTo, LineTo). While both ends lie within
-// kDeviceReach pixels of the client area they are truncated as they are. A segment reaching
-// farther is first cut to that reach (and not drawn when no part of it comes that near): the
-// window layer's device context walks every pixel of a segment and covers the box of a wide
-// one, so a part drawn at a large scale must not hand it lines millions of pixels long.
-void DrawSegment(ui::DeviceContext& dc, const ui::Rect& client, double x1, double y1, double x2,
-                 double y2);
-
-// Whether a text anchor or a label box at this pixel position can be handed to a device context:
-// within 2^24 pixels of the client area's origin, far beyond any window. Nothing farther is
-// visible, and the window layer's integer arithmetic would overflow near the 32-bit limits.
-bool WithinDeviceRange(double x, double y);
+// Draws the segment between two truncated pixels (MoveTo, LineTo): the device context takes
+// any int coordinates and draws what of the segment is visible.
+void DrawSegment(ui::DeviceContext& dc, ui::Point from, ui::Point to);
 
 }  // namespace glb

@@ -1,4 +1,5 @@
-// PreviewPartFile: the first part of a file drawn into a window, fitted to what it draws.
+// PreviewPartFile: the first part of a file drawn into a window, fitted to what it draws; and a
+// part run into a real window at a scale that takes its lines billions of pixels out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "interpreter/pdraw_class.h"
+#include "platform/ui/canvas_window.h"
 #include "platform/ui/testing/automation.h"
 #include "platform/ui/testing/recording_window.h"
 #include "tests/support/temp_part_file.h"
@@ -36,9 +38,9 @@ TEST(PreviewPartFile, DrawsTheFirstPartFittedToEverythingItDraws) {
   for (const std::string& call : window.Calls())
     if (call.rfind("MoveTo", 0) == 0 || call.rfind("LineTo", 0) == 0) segments.push_back(call);
   // Mode 1 at the range's scale 28, (0, 0) at pixel (160, 290): the line runs far out of the
-  // window and is cut 256 pixels beyond its right edge. Then mode 0 at the drawn box's scale:
-  // (0, 0)-(100, 50) gives min(280 / 50, 580 / 100) = 5.6, (0, 0) at pixel (20, 290).
-  const std::vector<std::string> expected = {"MoveTo 160 290", "LineTo 856 -58", "MoveTo 20 290",
+  // window, to (2960, -1110). Then mode 0 at the drawn box's scale: (0, 0)-(100, 50) gives
+  // min(280 / 50, 580 / 100) = 5.6, (0, 0) at pixel (20, 290).
+  const std::vector<std::string> expected = {"MoveTo 160 290", "LineTo 2960 -1110", "MoveTo 20 290",
                                              "LineTo 580 10"};
   EXPECT_EQ(segments, expected);
   EXPECT_TRUE(ui::testing::MessageBoxesShown().empty());
@@ -49,6 +51,34 @@ TEST(PreviewPartFile, AFileThatCannotBeOpenedDrawsNothingAndSaysNothing) {
   PreviewPartFile(L"/no/such/folder/part.glb", &window);
   EXPECT_TRUE(window.Calls().empty());
   EXPECT_TRUE(ui::testing::MessageBoxesShown().empty());
+}
+
+// At the range's scale of 2.8e8 pixels per unit, a cross of lines 2000 units long and a circle
+// of radius 1000 reach billions of pixels beyond the window: the run finishes and shows the
+// parts of the lines that cross it, and nothing of the circle, which passes far outside.
+TEST(HugeScale, ARunFinishesAndDrawsWhatIsVisible) {
+  testing::TempPartFile file(
+      L"*Huge 0\nrange 0,0,1e-6,1e-6\nline_2p -1000,0,1000,0\nline_2p 0,-1000,0,1000\n"
+      L"circle 0,0,1000\neop\n");
+  auto canvas = ui::CanvasWindow::Create(600, 300);
+  ASSERT_TRUE(canvas);
+  PDrawClass pd(file.Path(), canvas.get(), nullptr);
+  EXPECT_EQ(pd.Run(0, 1), 0);
+  EXPECT_GT(pd.m_scale, 1e8);
+  const int x0 = static_cast<int>(pd.m_offsetX), y0 = static_cast<int>(pd.m_offsetY);
+  ASSERT_TRUE(x0 > 2 && x0 < 597 && y0 > 2 && y0 < 297) << x0 << ", " << y0;
+  const ui::Colour white{255, 255, 255};
+  int drawnOnTheCross = 0, drawnElsewhere = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 600; ++x) {
+      const bool drawn = !(canvas->PixelAt(x, y) == white);
+      if (x == x0 || y == y0)
+        drawnOnTheCross += drawn;
+      else if (std::abs(x - x0) > 2 && std::abs(y - y0) > 2)
+        drawnElsewhere += drawn;
+    }
+  EXPECT_EQ(drawnOnTheCross, 600 + 300 - 1);
+  EXPECT_EQ(drawnElsewhere, 0);
 }
 
 }  // namespace

@@ -114,21 +114,36 @@ TEST(Pixels, TruncatedTowardZeroAndClamped) {
   EXPECT_EQ(TruncatePixel(-std::numeric_limits<double>::infinity()), -2147483647 - 1);
 }
 
-// Segments within 256 pixels of the 600 x 300 client area go to the device context as they are;
-// longer ones are cut at that reach, and those that never come so near are left out.
-TEST_F(Drawing, SegmentsFarOutsideTheWindowAreCutToTheDevicesReach) {
+// Segments go to the device context truncated as they are, however far they reach: the device
+// context draws what of them is visible. Ends beyond the 32-bit range are clamped to it.
+TEST_F(Drawing, SegmentsFarOutsideTheWindowGoToTheDeviceContextTruncated) {
   SetPrim(kPrimLine, {-300, 0, 700, 0});  // pixels -200 to 800 at y 100
-  pd.DrawPrimitive();
-  SetPrim(kPrimLine, {std::nan(""), 0, 1e300, -1e300});  // from (0, 100) towards +inf
-  pd.DrawPrimitive();
-  SetPrim(kPrimLine, {-1e6, 0, 1e6, 0});
   pd.DrawPrimitive();
   SetPrim(kPrimLine, {-1e6, 1e6, 1e6, 1e6});  // far above the window
   pd.DrawPrimitive();
-  EXPECT_EQ(CallsStarting("MoveTo"),
-            (std::vector<std::string>{"MoveTo -200 100", "MoveTo 0 100", "MoveTo -256 100"}));
+  SetPrim(kPrimLine, {std::nan(""), 0, 1e300, -1e300});  // from (0, 100) towards +inf
+  pd.DrawPrimitive();
+  EXPECT_EQ(
+      CallsStarting("MoveTo"),
+      (std::vector<std::string>{"MoveTo -200 100", "MoveTo -999900 -999900", "MoveTo 0 100"}));
   EXPECT_EQ(CallsStarting("LineTo"),
-            (std::vector<std::string>{"LineTo 800 100", "LineTo 456 556", "LineTo 856 100"}));
+            (std::vector<std::string>{"LineTo 800 100", "LineTo 1000100 -999900",
+                                      "LineTo 2147483647 2147483647"}));
+}
+
+// Texts and label boxes far outside the window go to the device context all the same.
+TEST_F(Drawing, TextsAndLabelsFarOutsideTheWindowGoToTheDeviceContextClamped) {
+  pd.DrawTextAt(1e30, -1e7, L"M16", 0);
+  pd.DrawTextAt(-5e8, 1e300, L"M16", 1);
+  pd.m_labels[0] = DimLabel{-3e9, -1e12, 3};  // pixels (-2999999900, 1000000000100)
+  pd.m_nLabels = 1;
+  EXPECT_EQ(pd.UpdateVariable(3, 2), 1);
+  EXPECT_EQ(CallsStarting("TextOut"),
+            (std::vector<std::string>{"TextOut 2147483647 -10000000 M16",
+                                      "TextOut -499999900 -2147483648 M16",
+                                      "TextOut -2147483648 2147483647 2"}));
+  EXPECT_EQ(CallsStarting("Rectangle"),
+            (std::vector<std::string>{"Rectangle -2147483648 2147483647 -2147483648 2147483647"}));
 }
 
 struct PenCase {

@@ -1,14 +1,20 @@
 // A device context that rasterises the classic integer drawing calls into a surface's image
-// with the platform's pixel rules (see platform/ui/device_context.h).
+// with the platform's pixel rules (see platform/ui/device_context.h). Every figure is cut to the
+// clip box before anything is stepped through, so any int arguments cost no more than the
+// pixels they cover there, and every covered pixel is written once per call.
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <vector>
+#include <utility>
 
 #include "platform/ui/qt/fonts.h"
+#include "platform/ui/qt/raster_box.h"
+#include "platform/ui/qt/raster_line.h"
+#include "platform/ui/qt/raster_round_pen.h"
 #include "platform/ui/qt/strings.h"
 #include "platform/ui/qt/surface.h"
 
@@ -19,45 +25,100 @@ namespace {
 constexpr std::array<int, 2> kDash{18, 6};
 constexpr std::array<int, 4> kDashDot{9, 6, 3, 6};
 const QRgb kBackground = qRgb(255, 255, 255);
+// Text is laid out in 26.6 fixed point: anchors farther out than this are not handed to the
+// painter (only a text millions of pixels long could reach the window from there).
+constexpr std::int64_t kTextReach = std::int64_t{1} << 24;
 
 QRgb ToRgb(Colour c) {
   return qRgb(c.r, c.g, c.b);
 }
 
-// A set of pixels inside a bounding box, for figures whose parts overlap: every pixel is then
-// written once, which keeps inversion exact.
-class Coverage {
+QRect ToQRect(const PixelBox& box) {  // a box inside an image
+  return box.Empty() ? QRect()
+                     : QRect(static_cast<int>(box.left), static_cast<int>(box.top),
+                             static_cast<int>(box.right - box.left),
+                             static_cast<int>(box.bottom - box.top));
+}
+
+PixelBox BoxOfImage(const QImage& image) {
+  const QRect r = image.rect();
+  return r.isEmpty() ? PixelBox{} : PixelBox{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+// Writes pixels inside a box with a raster operation and reports the written area to the
+// surface when done. Callers keep to the box.
+class PixelWriter {
  public:
-  explicit Coverage(QRect box) : m_box(box), m_marks(std::size_t(box.width()) * box.height()) {}
-  void Mark(int x, int y, QRgb colour) {
-    if (!m_box.contains(x, y)) return;
-    Cell& cell = m_marks[std::size_t(y - m_box.top()) * m_box.width() + (x - m_box.left())];
-    cell.set = true;
-    cell.colour = colour;
-  }
-  template <typename Plot>
-  void ForEach(Plot plot) const {
-    for (int y = 0; y < m_box.height(); ++y)
-      for (int x = 0; x < m_box.width(); ++x) {
-        const Cell& cell = m_marks[std::size_t(y) * m_box.width() + x];
-        if (cell.set) plot(m_box.left() + x, m_box.top() + y, cell.colour);
-      }
+  PixelWriter(Surface& surface, const PixelBox& box, RasterOp op)
+      : m_surface(surface), m_image(surface.Image()), m_box(box), m_op(op) {}
+  PixelWriter(const PixelWriter&) = delete;
+  PixelWriter& operator=(const PixelWriter&) = delete;
+  ~PixelWriter() { m_surface.Changed(ToQRect(m_changed)); }
+
+  const PixelBox& Box() const { return m_box; }
+
+  void Put(std::int64_t x, std::int64_t y, QRgb colour) { Fill(y, {x, x + 1}, colour); }
+
+  void Fill(std::int64_t y, PixelSpan span, QRgb colour) {
+    if (span.Empty()) return;
+    QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
+    QRgb* const begin = line + span.begin;
+    QRgb* const end = line + span.end;
+    if (m_op == RasterOp::Invert) {
+      for (QRgb* p = begin; p != end; ++p)
+        *p = (~*p & 0x00ffffffu) | 0xff000000u;
+    } else {
+      std::fill(begin, end, colour);
+    }
+    m_changed = Union(m_changed, {span.begin, y, span.end, y + 1});
   }
 
  private:
-  struct Cell {
-    bool set = false;
-    QRgb colour = 0;
-  };
-  QRect m_box;
-  std::vector<Cell> m_marks;
+  Surface& m_surface;
+  QImage& m_image;
+  PixelBox m_box;
+  RasterOp m_op;
+  PixelBox m_changed;
 };
+
+// Sorts a few spans of one row and merges those that overlap or touch; returns how many are
+// left, at the front.
+template <std::size_t N>
+std::size_t Merge(std::array<PixelSpan, N>& spans) {
+  std::size_t count = 0;
+  for (const PixelSpan span : spans) {  // insertion, keeping the front sorted by begin
+    if (span.Empty()) continue;
+    std::size_t at = count++;
+    for (; at > 0 && spans[at - 1].begin > span.begin; --at)
+      spans[at] = spans[at - 1];
+    spans[at] = span;
+  }
+  std::size_t merged = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (merged > 0 && spans[i].begin <= spans[merged - 1].end)
+      spans[merged - 1].end = std::max(spans[merged - 1].end, spans[i].end);
+    else
+      spans[merged++] = spans[i];
+  }
+  return merged;
+}
+
+// The position of a pixel along the outermost ring of a rectangle, walked along the top from
+// the left, down the right side, back along the bottom, up the left side; a rectangle one
+// pixel wide or high is walked row by row.
+std::int64_t RingStep(const PixelBox& r, std::int64_t x, std::int64_t y) {
+  const std::int64_t w = r.right - r.left, h = r.bottom - r.top;
+  if (w == 1 || h == 1) return (y - r.top) * w + (x - r.left);
+  if (y == r.top) return x - r.left;
+  if (x == r.right - 1) return w + (y - r.top - 1);
+  if (y == r.bottom - 1) return w + (h - 1) + (r.right - 2 - x);
+  return w + (h - 1) + (w - 1) + (r.bottom - 2 - y);
+}
 
 class RasterDeviceContext final : public DeviceContext {
  public:
-  explicit RasterDeviceContext(std::shared_ptr<Surface> surface) : m_surface(std::move(surface)) {
-    m_clip = m_surface->Image().rect();
-  }
+  explicit RasterDeviceContext(std::shared_ptr<Surface> surface)
+      : m_surface(std::move(surface)), m_clip(BoxOfImage(m_surface->Image())) {}
 
   void MoveTo(int x, int y) override {
     m_pos = {x, y};
@@ -65,84 +126,63 @@ class RasterDeviceContext final : public DeviceContext {
   }
 
   void LineTo(int x, int y) override {
-    const Point from = m_pos;
-    m_pos = {x, y};
+    const Point from = std::exchange(m_pos, Point{x, y});
+    PixelWriter out(*m_surface, Visible(), m_rop);
     if (m_pen.width <= 1) {
-      ThinLine(from, m_pos);
+      ThinLine(out, from, m_pos);
     } else {
-      const int r = m_pen.width / 2 + 1;
-      Coverage coverage(QRect(QPoint(std::min(from.x, x) - r, std::min(from.y, y) - r),
-                              QPoint(std::max(from.x, x) + r, std::max(from.y, y) + r)));
-      WideSegment(coverage, from, m_pos, ToRgb(m_pen.colour));
-      Apply(coverage, m_rop);
+      const RoundPenStroke stroke(from, m_pos, m_pen.width);
+      const QRgb pen = ToRgb(m_pen.colour);
+      const PixelBox& box = out.Box();
+      for (std::int64_t row = std::max(box.top, stroke.Top());
+           row < std::min(box.bottom, stroke.Bottom()); ++row)
+        out.Fill(row, stroke.Row(row, box.left, box.right), pen);
     }
   }
 
   void Rectangle(int left, int top, int right, int bottom) override {
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return;
-    const int r = m_pen.width / 2 + 1;
-    Coverage coverage(QRect(QPoint(left - r, top - r), QPoint(right - 1 + r, bottom - 1 + r)));
-    const QRgb brush = ToRgb(m_brush.colour);
-    for (int y = top + 1; y < bottom - 1; ++y)
-      for (int x = left + 1; x < right - 1; ++x)
-        coverage.Mark(x, y, brush);
-    const QRgb pen = ToRgb(m_pen.colour);
-    if (m_pen.width <= 1) {
-      int phase = 0;
-      for (const QPoint& p : Ring(left, top, right, bottom))
-        coverage.Mark(p.x(), p.y(), PatternColour(phase++, pen));
-    } else {
-      const std::array<Point, 5> corners{{{left, top},
-                                          {right - 1, top},
-                                          {right - 1, bottom - 1},
-                                          {left, bottom - 1},
-                                          {left, top}}};
-      for (std::size_t i = 0; i + 1 < corners.size(); ++i)
-        WideSegment(coverage, corners[i], corners[i + 1], pen);
-    }
-    Apply(coverage, m_rop);
+    const PixelBox shape = BoxOf(Rect{left, top, right, bottom});
+    if (shape.Empty()) return;
+    PixelWriter out(*m_surface, Visible(), m_rop);
+    if (m_pen.width <= 1)
+      ThinRectangle(out, shape);
+    else
+      WideRectangle(out, shape);
   }
 
   void FillRect(const Rect& rect, const Brush& brush) override {
-    const QRect area = Clipped(ToQRect(rect));
-    if (area.isEmpty()) return;
-    QImage& image = m_surface->Image();
-    const QRgb colour = ToRgb(brush.colour);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      std::fill(line + area.left(), line + area.right() + 1, colour);
-    }
-    m_surface->Changed(area);
+    PixelWriter out(*m_surface, Intersection(BoxOf(rect), Visible()), RasterOp::Copy);
+    const PixelBox& area = out.Box();
+    for (std::int64_t y = area.top; y < area.bottom; ++y)
+      out.Fill(y, {area.left, area.right}, ToRgb(brush.colour));
   }
 
   void FocusRect(const Rect& rect) override {
-    const QRect box = ToQRect(rect);
-    if (box.isEmpty()) return;
-    Coverage coverage(box);
-    for (int x = box.left(); x <= box.right(); ++x) {
-      coverage.Mark(x, box.top(), 0);
-      coverage.Mark(x, box.bottom(), 0);
+    const PixelBox ring = BoxOf(rect);
+    if (ring.Empty()) return;
+    PixelWriter out(*m_surface, Visible(), RasterOp::Invert);
+    const PixelBox& box = out.Box();
+    const auto dot = [&](std::int64_t x, std::int64_t y) {
+      if (x >= box.left && x < box.right && (x + y) % 2 == 0) out.Put(x, y, 0);
+    };
+    const auto row = [&](std::int64_t y) {
+      if (y < box.top || y >= box.bottom) return;
+      for (std::int64_t x = std::max(ring.left, box.left); x < std::min(ring.right, box.right); ++x)
+        dot(x, y);
+    };
+    row(ring.top);
+    if (ring.bottom - 1 != ring.top) row(ring.bottom - 1);
+    for (std::int64_t y = std::max(ring.top + 1, box.top);
+         y < std::min(ring.bottom - 1, box.bottom); ++y) {
+      dot(ring.left, y);
+      if (ring.right - 1 != ring.left) dot(ring.right - 1, y);
     }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-      coverage.Mark(box.left(), y, 0);
-      coverage.Mark(box.right(), y, 0);
-    }
-    QImage& image = m_surface->Image();
-    coverage.ForEach([&](int x, int y, QRgb) {
-      if ((x + y) % 2 == 0 && Inside(x, y)) Invert(image, x, y);
-    });
-    m_surface->Changed(Clipped(box));
   }
 
   Pen SelectPen(const Pen& pen) override { return std::exchange(m_pen, pen); }
   Brush SelectBrush(const Brush& brush) override { return std::exchange(m_brush, brush); }
 
-  void IntersectClipRect(const Rect& rect) override {
-    QRect r = ToQRect(rect);
-    m_clip = r.isEmpty() ? QRect() : m_clip.intersected(r);
-  }
+  void IntersectClipRect(const Rect& rect) override { m_clip = Intersection(m_clip, BoxOf(rect)); }
 
   RasterOp SetRasterOp(RasterOp op) override { return std::exchange(m_rop, op); }
   void SetTextColour(Colour colour) override { m_text = colour; }
@@ -151,55 +191,23 @@ class RasterDeviceContext final : public DeviceContext {
     const QFont font = DeviceFont(0);
     const QFontMetrics metrics(font);
     const QString qtext = ToQt(text);
-    const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-    DrawText(font, cell, QPoint(x, y + metrics.ascent()), qtext, true);
+    const PixelBox cell{x, y, std::int64_t{x} + metrics.horizontalAdvance(qtext),
+                        std::int64_t{y} + metrics.height()};
+    DrawText(font, cell, x, std::int64_t{y} + metrics.ascent(), qtext, true);
   }
 
   void TextOutScaled(int x, int baselineY, const std::wstring& text, int pixelHeight) override {
     const QFont font = DeviceFont(std::max(pixelHeight, 1));
     const QFontMetrics metrics(font);
     const QString qtext = ToQt(text);
-    const QRect cell(x, baselineY - metrics.ascent(), metrics.horizontalAdvance(qtext),
-                     metrics.height());
-    DrawText(font, cell, QPoint(x, baselineY), qtext, false);
+    const std::int64_t top = std::int64_t{baselineY} - metrics.ascent();
+    const PixelBox cell{x, top, std::int64_t{x} + metrics.horizontalAdvance(qtext),
+                        top + metrics.height()};
+    DrawText(font, cell, x, baselineY, qtext, false);
   }
 
  private:
-  static QRect ToQRect(const Rect& r) {
-    return QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-                 QPoint(std::max(r.left, r.right) - 1, std::max(r.top, r.bottom) - 1));
-  }
-  QRect Clipped(const QRect& r) {
-    return r.intersected(m_clip).intersected(m_surface->Image().rect());
-  }
-  bool Inside(int x, int y) {
-    return m_clip.contains(x, y) && m_surface->Image().rect().contains(x, y);
-  }
-  static void Invert(QImage& image, int x, int y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    line[x] = (~line[x] & 0x00ffffffu) | 0xff000000u;
-  }
-
-  // The outermost pixels of a rectangle, each once: along the top from the left, down the
-  // right side, back along the bottom, up the left side.
-  static std::vector<QPoint> Ring(int left, int top, int right, int bottom) {
-    std::vector<QPoint> ring;
-    if (right - left == 1 || bottom - top == 1) {
-      for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-          ring.emplace_back(x, y);
-      return ring;
-    }
-    for (int x = left; x < right; ++x)
-      ring.emplace_back(x, top);
-    for (int y = top + 1; y < bottom; ++y)
-      ring.emplace_back(right - 1, y);
-    for (int x = right - 2; x >= left; --x)
-      ring.emplace_back(x, bottom - 1);
-    for (int y = bottom - 2; y > top; --y)
-      ring.emplace_back(left, y);
-    return ring;
-  }
+  PixelBox Visible() { return Intersection(m_clip, BoxOfImage(m_surface->Image())); }
 
   std::span<const int> Pattern() const {
     if (m_pen.width > 1) return {};
@@ -215,13 +223,13 @@ class RasterDeviceContext final : public DeviceContext {
   }
 
   // The pen colour where the pattern draws at this step, the background where it leaves out.
-  QRgb PatternColour(int step, QRgb pen) const {
+  QRgb PatternColour(std::uint64_t step, QRgb pen) const {
     const std::span<const int> pattern = Pattern();
     if (pattern.empty()) return pen;
     int cycle = 0;
     for (int n : pattern)
       cycle += n;
-    int at = step % cycle;
+    int at = static_cast<int>(step % static_cast<unsigned>(cycle));
     for (std::size_t i = 0; i < pattern.size(); ++i) {
       if (at < pattern[i]) return i % 2 == 0 ? pen : kBackground;
       at -= pattern[i];
@@ -229,86 +237,102 @@ class RasterDeviceContext final : public DeviceContext {
     return pen;
   }
 
-  // Visits the pixels from a to b, a included, b left out (Bresenham).
-  template <typename Visit>
-  static void Walk(Point a, Point b, Visit visit) {
-    const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-    const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-    int err = dx + dy;
-    int x = a.x, y = a.y;
-    while (x != b.x || y != b.y) {
-      visit(x, y);
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
+  // The pattern advances one step per pixel of the whole walk, seen or not.
+  void ThinLine(PixelWriter& out, Point a, Point b) {
+    const LineWalk walk(a, b);
+    const std::uint64_t phase = m_phase;
+    m_phase += static_cast<std::uint64_t>(walk.Steps());
+    const QRgb pen = ToRgb(m_pen.colour);
+    walk.ForEach(walk.Within(out.Box()), [&](std::int64_t step, std::int64_t x, std::int64_t y) {
+      out.Put(x, y, PatternColour(phase + static_cast<std::uint64_t>(step), pen));
+    });
+  }
+
+  // A 1-pixel ring (patterned as the pen is, from the top-left corner) around the brush.
+  void ThinRectangle(PixelWriter& out, const PixelBox& shape) {
+    const PixelBox& box = out.Box();
+    const std::int64_t lo = std::max(shape.left, box.left), hi = std::min(shape.right, box.right);
+    if (lo >= hi) return;
+    const QRgb pen = ToRgb(m_pen.colour), brush = ToRgb(m_brush.colour);
+    const bool patterned = !Pattern().empty();
+    const auto ring = [&](std::int64_t y, std::int64_t begin, std::int64_t end) {
+      if (!patterned) return out.Fill(y, {begin, end}, pen);
+      for (std::int64_t x = begin; x < end; ++x)
+        out.Put(x, y, PatternColour(static_cast<std::uint64_t>(RingStep(shape, x, y)), pen));
+    };
+    const bool flat = shape.right - shape.left == 1 || shape.bottom - shape.top == 1;
+    for (std::int64_t y = std::max(shape.top, box.top); y < std::min(shape.bottom, box.bottom);
+         ++y) {
+      if (flat || y == shape.top || y == shape.bottom - 1) {
+        ring(y, lo, hi);
+        continue;
       }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
+      if (shape.left >= box.left) ring(y, shape.left, shape.left + 1);
+      out.Fill(y, {std::max(shape.left + 1, lo), std::min(shape.right - 1, hi)}, brush);
+      if (shape.right <= box.right) ring(y, shape.right - 1, shape.right);
     }
   }
 
-  void ThinLine(Point a, Point b) {
-    QImage& image = m_surface->Image();
-    const QRgb pen = ToRgb(m_pen.colour);
-    Walk(a, b, [&](int x, int y) {
-      const QRgb colour = PatternColour(m_phase++, pen);
-      if (!Inside(x, y)) return;
-      if (m_rop == RasterOp::Invert)
-        Invert(image, x, y);
-      else
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-    });
-    m_surface->Changed(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                             QPoint(std::max(a.x, b.x), std::max(a.y, b.y))));
-  }
-
-  // Every pixel whose centre lies within width / 2 of the segment a–b.
-  void WideSegment(Coverage& coverage, Point a, Point b, QRgb colour) const {
-    const double r = m_pen.width / 2.0, r2 = r * r + 1e-9;
-    const int reach = m_pen.width / 2 + 1;
-    const double ex = b.x - a.x, ey = b.y - a.y, len2 = ex * ex + ey * ey;
-    for (int y = std::min(a.y, b.y) - reach; y <= std::max(a.y, b.y) + reach; ++y)
-      for (int x = std::min(a.x, b.x) - reach; x <= std::max(a.x, b.x) + reach; ++x) {
-        double t = len2 > 0 ? ((x - a.x) * ex + (y - a.y) * ey) / len2 : 0.0;
-        t = std::clamp(t, 0.0, 1.0);
-        const double px = a.x + t * ex - x, py = a.y + t * ey - y;
-        if (px * px + py * py <= r2) coverage.Mark(x, y, colour);
+  // Round-pen strokes along the ring's four sides, the brush inside where they leave it.
+  void WideRectangle(PixelWriter& out, const PixelBox& shape) {
+    const PixelBox& box = out.Box();
+    // The corners come from int arguments, so they fit.
+    const auto corner = [](std::int64_t x, std::int64_t y) {
+      return Point{static_cast<int>(x), static_cast<int>(y)};
+    };
+    const std::array<Point, 5> corners{
+        corner(shape.left, shape.top), corner(shape.right - 1, shape.top),
+        corner(shape.right - 1, shape.bottom - 1), corner(shape.left, shape.bottom - 1),
+        corner(shape.left, shape.top)};
+    std::array<RoundPenStroke, 4> sides{RoundPenStroke(corners[0], corners[1], m_pen.width),
+                                        RoundPenStroke(corners[1], corners[2], m_pen.width),
+                                        RoundPenStroke(corners[2], corners[3], m_pen.width),
+                                        RoundPenStroke(corners[3], corners[4], m_pen.width)};
+    const QRgb pen = ToRgb(m_pen.colour), brush = ToRgb(m_brush.colour);
+    const std::int64_t top = std::max(box.top, sides[0].Top());
+    const std::int64_t bottom = std::min(box.bottom, sides[2].Bottom());
+    for (std::int64_t y = top; y < bottom; ++y) {
+      std::array<PixelSpan, 4> rows;
+      for (std::size_t i = 0; i < sides.size(); ++i)
+        rows[i] = sides[i].Row(y, box.left, box.right);
+      const std::span<const PixelSpan> strokes(rows.data(), Merge(rows));
+      PixelSpan inside;
+      if (y > shape.top && y < shape.bottom - 1)
+        inside = {std::max(shape.left + 1, box.left), std::min(shape.right - 1, box.right)};
+      for (const PixelSpan& stroke : strokes)
+        out.Fill(y, stroke, pen);
+      if (inside.Empty()) continue;
+      std::int64_t from = inside.begin;
+      for (const PixelSpan& stroke : strokes) {
+        out.Fill(y, {from, std::min(stroke.begin, inside.end)}, brush);
+        from = std::max(from, stroke.end);
       }
+      out.Fill(y, {from, inside.end}, brush);
+    }
   }
 
-  void Apply(const Coverage& coverage, RasterOp op) {
+  // Text whose cell (with room for glyphs reaching out of it) misses the clip costs nothing.
+  void DrawText(const QFont& font, const PixelBox& cell, std::int64_t x, std::int64_t baseline,
+                const QString& text, bool opaque) {
+    const PixelBox clip = Visible();
+    const std::int64_t margin = QFontMetrics(font).height();
+    const PixelBox reach{cell.left - margin, cell.top - margin, cell.right + margin,
+                         cell.bottom + margin};
+    const PixelBox changed = Intersection(reach, clip);
+    if (changed.Empty() || text.isEmpty()) return;
+    if (std::abs(x) > kTextReach || std::abs(baseline) > kTextReach) return;
     QImage& image = m_surface->Image();
-    QRect changed;
-    coverage.ForEach([&](int x, int y, QRgb colour) {
-      if (!Inside(x, y)) return;
-      if (op == RasterOp::Invert)
-        Invert(image, x, y);
-      else
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-      changed |= QRect(x, y, 1, 1);
-    });
-    m_surface->Changed(changed);
-  }
-
-  void DrawText(const QFont& font, const QRect& cell, QPoint baseline, const QString& text,
-                bool opaque) {
-    QImage& image = m_surface->Image();
-    const QRect clip = m_clip.intersected(image.rect());
-    if (clip.isEmpty() || text.isEmpty()) return;
     {
       QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, false);
-      painter.setClipRect(clip);
-      if (opaque) painter.fillRect(cell, QColor(kBackground));
+      painter.setClipRect(ToQRect(clip));
+      if (opaque) painter.fillRect(ToQRect(Intersection(cell, clip)), QColor(kBackground));
       painter.setFont(font);
       painter.setPen(QColor(ToRgb(m_text)));
-      painter.drawText(baseline, text);
+      painter.drawText(QPoint(static_cast<int>(x), static_cast<int>(baseline)), text);
     }
-    m_surface->Changed(cell.adjusted(-2, -2, 2, 2).intersected(clip));
+    m_surface->Changed(ToQRect(changed));
   }
 
   std::shared_ptr<Surface> m_surface;
@@ -316,9 +340,9 @@ class RasterDeviceContext final : public DeviceContext {
   Pen m_pen;
   Brush m_brush;
   RasterOp m_rop = RasterOp::Copy;
-  QRect m_clip;
+  PixelBox m_clip;
   Colour m_text;
-  int m_phase = 0;
+  std::uint64_t m_phase = 0;  // steps since MoveTo
 };
 
 }  // namespace
