@@ -26,10 +26,10 @@ void PDrawClass::DrawArrowHead(double x, double y, double angle) {
   const double a = angle * kDegree;
   const double c = std::cos(a), s = std::sin(a);
   const double px = PixelX(*this, x), py = PixelY(*this, y);
-  // The tip and the two base corners, each truncated.
-  const ui::Point tip = TruncatePixel(px, py);
-  const ui::Point left = TruncatePixel(px - 10 * c + s, py + 10 * s + c);
-  const ui::Point right = TruncatePixel(px - 10 * c - s, py + 10 * s - c);
+  // The tip and the two base corners; DrawSegment truncates each end.
+  const PixelPos tip{px, py};
+  const PixelPos left{px - 10 * c + s, py + 10 * s + c};
+  const PixelPos right{px - 10 * c - s, py + 10 * s - c};
   try {
     auto dc = m_pWnd->GetDC();
     ApplyClip(*dc);

@@ -57,7 +57,7 @@ void PDrawClass::DrawLine(ui::DeviceContext& dc) {
     GrowExtents(v[2], v[3]);
     return;
   }
-  DrawSegment(dc, PixelOf(*this, v[0], v[1]), PixelOf(*this, v[2], v[3]));
+  DrawSegment(dc, PixelPosOf(*this, v[0], v[1]), PixelPosOf(*this, v[2], v[3]));
 }
 
 // An arc is a polyline of 10-degree chords from its start angle, the last one shorter and
@@ -81,10 +81,9 @@ void PDrawClass::DrawArc(ui::DeviceContext& dc) {
   const double pcx = PixelX(*this, cx), pcy = PixelY(*this, cy);
   const double pr = r * m_scale;
   const auto pixelAt = [&](double angle) {
-    return TruncatePixel(pcx + pr * std::cos(angle * kDegree),
-                         pcy - pr * std::sin(angle * kDegree));
+    return PixelPos{pcx + pr * std::cos(angle * kDegree), pcy - pr * std::sin(angle * kDegree)};
   };
-  ui::Point previous = pixelAt(start);
+  PixelPos previous = pixelAt(start);
   double a = start;
   // The count bounds the loop where a step of 10 degrees no longer changes a huge angle.
   for (int chords = 1;; ++chords) {
@@ -93,7 +92,7 @@ void PDrawClass::DrawArc(ui::DeviceContext& dc) {
       DrawSegment(dc, previous, pixelAt(end));
       return;
     }
-    const ui::Point next = pixelAt(a);
+    const PixelPos next = pixelAt(a);
     DrawSegment(dc, previous, next);
     previous = next;
   }

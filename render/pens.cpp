@@ -22,32 +22,18 @@ struct PenShape {
   int width;
 };
 
-// ORDER: line-type indices of the "layer" statement's "L" key. Arrowheads differ for 3 and for
-// the indices not listed.
-PenShape PrimitiveShape(std::uint8_t lineType) {
-  switch (lineType) {
-    case 1:
-      return {ui::PenStyle::Solid, 3};
-    case 2:
-      return {ui::PenStyle::Solid, 1};
-    case 3:
-      return {ui::PenStyle::Dash, 1};
-    default:
-      return {ui::PenStyle::DashDot, 1};
-  }
-}
+// ORDER: line-type indices 0 to 3 of the "layer" statement's "L" key; every index from 4 on
+// draws as 0. Lines, arcs, circles and texts take the first column, arrowheads the second,
+// which differs for 3 and for the indices not listed.
+constexpr PenShape kPenShapes[4][2] = {
+    {{ui::PenStyle::DashDot, 1}, {ui::PenStyle::Dash, 1}},
+    {{ui::PenStyle::Solid, 3}, {ui::PenStyle::Solid, 3}},
+    {{ui::PenStyle::Solid, 1}, {ui::PenStyle::Solid, 1}},
+    {{ui::PenStyle::Dash, 1}, {ui::PenStyle::DashDot, 1}},
+};
 
-PenShape ArrowShape(std::uint8_t lineType) {
-  switch (lineType) {
-    case 1:
-      return {ui::PenStyle::Solid, 3};
-    case 2:
-      return {ui::PenStyle::Solid, 1};
-    case 3:
-      return {ui::PenStyle::DashDot, 1};
-    default:
-      return {ui::PenStyle::Dash, 1};
-  }
+PenShape ShapeOf(std::uint8_t lineType, bool arrowhead) {
+  return kPenShapes[lineType < 4 ? lineType : 0][arrowhead ? 1 : 0];
 }
 
 ui::Colour ColourOf(LayerAttr attr) {
@@ -67,12 +53,12 @@ LayerAttr AttributesOfLayer(const PDrawClass& p, std::uint8_t layer) {
 }
 
 ui::Pen PrimitivePen(LayerAttr attr) {
-  const PenShape shape = PrimitiveShape(attr.lineType);
+  const PenShape shape = ShapeOf(attr.lineType, false);
   return ui::CreatePen(shape.style, shape.width, ColourOf(attr));
 }
 
 ui::Pen ArrowPen(LayerAttr attr) {
-  const PenShape shape = ArrowShape(attr.lineType);
+  const PenShape shape = ShapeOf(attr.lineType, true);
   return ui::CreatePen(shape.style, shape.width, ColourOf(attr));
 }
 

@@ -30,8 +30,18 @@ inline ui::Point PixelOf(const PDrawClass& p, double x, double y) {
   return TruncatePixel(PixelX(p, x), PixelY(p, y));
 }
 
-// Draws the segment between two truncated pixels (MoveTo, LineTo): the device context takes
-// any int coordinates and draws what of the segment is visible.
-void DrawSegment(ui::DeviceContext& dc, ui::Point from, ui::Point to);
+// A pixel position before truncation.
+struct PixelPos {
+  double x = 0, y = 0;
+};
+
+inline PixelPos PixelPosOf(const PDrawClass& p, double x, double y) {
+  return {PixelX(p, x), PixelY(p, y)};
+}
+
+// Draws the segment between two pixel positions (MoveTo, LineTo of the truncated ends). A
+// segment reaching beyond the 32-bit range is first cut to it, so that it keeps its direction
+// (clamping each end alone would turn it); a NaN coordinate counts as 0.
+void DrawSegment(ui::DeviceContext& dc, PixelPos from, PixelPos to);
 
 }  // namespace glb

@@ -81,5 +81,27 @@ TEST(HugeScale, ARunFinishesAndDrawsWhatIsVisible) {
   EXPECT_EQ(drawnElsewhere, 0);
 }
 
+// A circle through the origin at that scale: its chords there end billions of pixels away, and
+// the visible stretch keeps their direction, nearly vertical (a chord of 10 degrees next to the
+// origin has a slope of 1 : 11.4), instead of turning towards a clamped corner.
+TEST(HugeScale, ChordsBeyondThePixelRangeKeepTheirDirection) {
+  testing::TempPartFile file(L"*Huge 0\nrange 0,0,1e-6,1e-6\ncircle 1000,0,1000\neop\n");
+  auto canvas = ui::CanvasWindow::Create(600, 300);
+  ASSERT_TRUE(canvas);
+  PDrawClass pd(file.Path(), canvas.get(), nullptr);
+  EXPECT_EQ(pd.Run(0, 1), 0);
+  const int x0 = static_cast<int>(pd.m_offsetX), y0 = static_cast<int>(pd.m_offsetY);
+  const ui::Colour white{255, 255, 255};
+  int drawn = 0, offTheTangent = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 600; ++x) {
+      if (canvas->PixelAt(x, y) == white) continue;
+      ++drawn;
+      if (std::abs(x - x0) > std::abs(y - y0) / 11 + 3) ++offTheTangent;
+    }
+  EXPECT_GE(drawn, 300);
+  EXPECT_EQ(offTheTangent, 0);
+}
+
 }  // namespace
 }  // namespace glb

@@ -115,20 +115,21 @@ TEST(Pixels, TruncatedTowardZeroAndClamped) {
 }
 
 // Segments go to the device context truncated as they are, however far they reach: the device
-// context draws what of them is visible. Ends beyond the 32-bit range are clamped to it.
+// context draws what of them is visible. A segment reaching beyond the 32-bit range is cut to it
+// along its own direction (clamping its end alone would turn it).
 TEST_F(Drawing, SegmentsFarOutsideTheWindowGoToTheDeviceContextTruncated) {
   SetPrim(kPrimLine, {-300, 0, 700, 0});  // pixels -200 to 800 at y 100
   pd.DrawPrimitive();
   SetPrim(kPrimLine, {-1e6, 1e6, 1e6, 1e6});  // far above the window
   pd.DrawPrimitive();
-  SetPrim(kPrimLine, {std::nan(""), 0, 1e300, -1e300});  // from (0, 100) towards +inf
+  SetPrim(kPrimLine, {std::nan(""), 0, 1e300, -1e300});  // from (0, 100), 45 degrees down
   pd.DrawPrimitive();
   EXPECT_EQ(
       CallsStarting("MoveTo"),
       (std::vector<std::string>{"MoveTo -200 100", "MoveTo -999900 -999900", "MoveTo 0 100"}));
   EXPECT_EQ(CallsStarting("LineTo"),
             (std::vector<std::string>{"LineTo 800 100", "LineTo 1000100 -999900",
-                                      "LineTo 2147483647 2147483647"}));
+                                      "LineTo 2147483547 2147483647"}));
 }
 
 // Texts and label boxes far outside the window go to the device context all the same.
