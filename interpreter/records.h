@@ -35,7 +35,7 @@ struct DimLabel {
 
 // One parameter descriptor of a header line.
 struct ParamDesc {
-  std::wstring name;       // at most 13 characters
+  std::wstring name;  // at most 13 characters
   int var = 0;
   int kind = 0;
   int a = -1;
