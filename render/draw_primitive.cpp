@@ -83,17 +83,18 @@ void PDrawClass::DrawArc(ui::DeviceContext& dc) {
   const auto pixelAt = [&](double angle) {
     return PixelPos{pcx + pr * std::cos(angle * kDegree), pcy - pr * std::sin(angle * kDegree)};
   };
+  PolylineCursor polyline;
   PixelPos previous = pixelAt(start);
   double a = start;
   // The count bounds the loop where a step of 10 degrees no longer changes a huge angle.
   for (int chords = 1;; ++chords) {
     a += kChordDegrees;
     if (end <= a || chords > kLongestSweep / kChordDegrees) {
-      DrawSegment(dc, previous, pixelAt(end));
+      polyline.Draw(dc, previous, pixelAt(end));
       return;
     }
     const PixelPos next = pixelAt(a);
-    DrawSegment(dc, previous, next);
+    polyline.Draw(dc, previous, next);
     previous = next;
   }
 }

@@ -56,19 +56,38 @@ bool WithinPixelRange(PixelPos p) {
   return p.x >= kMin && p.x <= kMax && p.y >= kMin && p.y <= kMax;
 }
 
-}  // namespace
-
-void DrawSegment(ui::DeviceContext& dc, PixelPos from, PixelPos to) {
+// The truncated ends of a segment; false when it misses the 32-bit range (and so every window).
+// Infinite ends have no direction to keep and are clamped as single points are.
+bool SegmentEnds(PixelPos from, PixelPos to, ui::Point& a, ui::Point& b) {
   from = {NanToZero(from.x), NanToZero(from.y)};
   to = {NanToZero(to.x), NanToZero(to.y)};
   const bool finite = std::isfinite(from.x + from.y + to.x + to.y);
-  // A segment that misses the range cannot reach a window; infinite ends have no direction to
-  // keep and are clamped below as single points are.
   if ((!WithinPixelRange(from) || !WithinPixelRange(to)) && finite && !CutToPixelRange(from, to))
-    return;
-  const ui::Point a = TruncatePixel(from.x, from.y), b = TruncatePixel(to.x, to.y);
+    return false;
+  a = TruncatePixel(from.x, from.y);
+  b = TruncatePixel(to.x, to.y);
+  return true;
+}
+
+}  // namespace
+
+void DrawSegment(ui::DeviceContext& dc, PixelPos from, PixelPos to) {
+  ui::Point a, b;
+  if (!SegmentEnds(from, to, a, b)) return;
   dc.MoveTo(a.x, a.y);
   dc.LineTo(b.x, b.y);
+}
+
+void PolylineCursor::Draw(ui::DeviceContext& dc, PixelPos from, PixelPos to) {
+  ui::Point a, b;
+  if (!SegmentEnds(from, to, a, b)) {
+    m_drawn = false;
+    return;
+  }
+  if (!m_drawn || !(m_at == a)) dc.MoveTo(a.x, a.y);
+  dc.LineTo(b.x, b.y);
+  m_at = b;
+  m_drawn = true;
 }
 
 }  // namespace glb

@@ -44,4 +44,17 @@ inline PixelPos PixelPosOf(const PDrawClass& p, double x, double y) {
 // (clamping each end alone would turn it); a NaN coordinate counts as 0.
 void DrawSegment(ui::DeviceContext& dc, PixelPos from, PixelPos to);
 
+// Draws the segments of one polyline (an arc's chords) as DrawSegment does, but moves to a
+// segment's start only when the pen is not already there, so that a dashed or dash-dot pattern
+// runs on along the polyline instead of restarting at every chord (which made short chords of a
+// hidden or centre-line circle all dash and no gap).
+class PolylineCursor {
+ public:
+  void Draw(ui::DeviceContext& dc, PixelPos from, PixelPos to);
+
+ private:
+  ui::Point m_at;
+  bool m_drawn = false;
+};
+
 }  // namespace glb

@@ -70,7 +70,8 @@ TEST_F(Drawing, AnArcFromZeroToTwentyFiveDegreesIsThreeChords) {
            std::to_string(static_cast<int>(100 - 50 * std::sin(r)));
   };
   EXPECT_EQ(CallsStarting("LineTo"), (std::vector<std::string>{pixel(10), pixel(20), pixel(25)}));
-  EXPECT_EQ(CallsStarting("MoveTo").front(), "MoveTo 150 100");
+  // One move to the start: the chords are one polyline, so a dash pattern runs on along it.
+  EXPECT_EQ(CallsStarting("MoveTo"), (std::vector<std::string>{"MoveTo 150 100"}));
 }
 
 TEST_F(Drawing, ACircleIsThirtySixChordsAndKeepsItsAngles) {
