@@ -104,6 +104,22 @@ class Outputs {
   std::vector<std::wstring> m_paths;
 };
 
+// Times passes of writing kLibraryParts files; the files of an untimed first pass exist before
+// each timed one (replaced) unless every pass gets a new folder.
+template <typename Pass>
+void TimePasses(benchmark::State& state, Outputs& outs, Pass pass) {
+  outs.Prepare();
+  pass();
+  for (auto _ : state) {
+    state.PauseTiming();
+    outs.Prepare();
+    state.ResumeTiming();
+    pass();
+  }
+  state.SetItemsProcessed(state.iterations() * kLibraryParts);
+  state.SetLabel(state.range(0) == 1 ? "files, new folder" : "files, replaced");
+}
+
 // 1000 parts one after another as glb export --all writes them: each on a fresh windowless
 // interpreter, a mode-1 run, then Save_glb into its own file.
 void BM_ThousandPartsFreshInterpreter(benchmark::State& state) {
@@ -118,16 +134,7 @@ void BM_ThousandPartsFreshInterpreter(benchmark::State& state) {
       draw.Save_glb(library.offsets[i], outs[i]);
     }
   };
-  outs.Prepare();
-  pass();  // the files of an earlier pass exist
-  for (auto _ : state) {
-    state.PauseTiming();
-    outs.Prepare();
-    state.ResumeTiming();
-    pass();
-  }
-  state.SetItemsProcessed(state.iterations() * kLibraryParts);
-  state.SetLabel(state.range(0) == 1 ? "files, new folder" : "files, replaced");
+  TimePasses(state, outs, pass);
 }
 BENCHMARK(BM_ThousandPartsFreshInterpreter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -143,16 +150,7 @@ void BM_ThousandPartsOneInterpreter(benchmark::State& state) {
     for (int i = 0; i < kLibraryParts; ++i)
       draw.Save_glb(library.offsets[i], outs[i]);
   };
-  outs.Prepare();
-  pass();
-  for (auto _ : state) {
-    state.PauseTiming();
-    outs.Prepare();
-    state.ResumeTiming();
-    pass();
-  }
-  state.SetItemsProcessed(state.iterations() * kLibraryParts);
-  state.SetLabel(state.range(0) == 1 ? "files, new folder" : "files, replaced");
+  TimePasses(state, outs, pass);
 }
 BENCHMARK(BM_ThousandPartsOneInterpreter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

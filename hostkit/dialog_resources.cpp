@@ -7,9 +7,6 @@ namespace {
 using ui::ControlKind;
 using namespace ui::style;
 
-constexpr std::uint32_t kDialogStyles = kModalFrame | kCentre | kCaption | kSysMenu | kVisible;
-constexpr std::uint32_t kButton = kVisible | kTabStop;
-
 // The captions of the prompt and the buttons are replaced by the caller's.
 constexpr ui::ControlTemplate kInputControls[] = {
     {kInputPrompt, ControlKind::Static, L"输入", 7, 7, 186, 10, kVisible},
@@ -28,9 +25,9 @@ constexpr ui::ControlTemplate kSymbolControls[] = {
 };
 
 constexpr ui::DialogTemplate kInputDialog{
-    kInputDialogTemplate, L"输入", 200, 59, L"MS Shell Dlg", 9, kDialogStyles, kInputControls};
+    kInputDialogTemplate, L"输入", 200, 59, L"MS Shell Dlg", 9, kModalDialog, kInputControls};
 constexpr ui::DialogTemplate kSymbolDialog{
-    kSymbolDialogTemplate, L"符号库", 180, 147, L"MS Shell Dlg", 9, kDialogStyles, kSymbolControls};
+    kSymbolDialogTemplate, L"符号库", 180, 147, L"MS Shell Dlg", 9, kModalDialog, kSymbolControls};
 const ui::DialogTemplate* const kDialogs[] = {&kInputDialog, &kSymbolDialog};
 
 }  // namespace

@@ -10,9 +10,6 @@ namespace {
 using ui::ControlKind;
 using namespace ui::style;
 
-constexpr std::uint32_t kDialogStyles = kModalFrame | kCentre | kCaption | kSysMenu | kVisible;
-constexpr std::uint32_t kButton = kVisible | kTabStop;
-
 constexpr ui::ControlTemplate kSeriesControls[] = {
     {1, ControlKind::PushButton, L"执行", 73, 92, 53, 16, kButton | kDefaultButton},
     {2, ControlKind::PushButton, L"取消", 135, 92, 53, 16, kButton},
@@ -53,13 +50,13 @@ constexpr ui::ControlTemplate kBrowserControls[] = {
 }  // namespace
 
 const ui::DialogTemplate kSeriesDialogTemplate{
-    kSeriesDialog, L"系列参数选择", 196, 115, L"MS Shell Dlg", 9, kDialogStyles, kSeriesControls};
+    kSeriesDialog, L"系列参数选择", 196, 115, L"MS Shell Dlg", 9, kModalDialog, kSeriesControls};
 
 const ui::DialogTemplate kAddLibraryDialogTemplate{
     kAddLibraryDialog, L"添加标准件库",    188, 98, L"MS Shell Dlg", 9,
-    kDialogStyles,     kAddLibraryControls};
+    kModalDialog,      kAddLibraryControls};
 
 const ui::DialogTemplate kBrowserDialogTemplate{
-    kBrowserDialog, L"常用画法", 298, 248, L"MS Shell Dlg", 9, kDialogStyles, kBrowserControls};
+    kBrowserDialog, L"常用画法", 298, 248, L"MS Shell Dlg", 9, kModalDialog, kBrowserControls};
 
 }  // namespace glb::res

@@ -39,6 +39,12 @@ inline constexpr std::uint32_t kModalFrame = 1u << 20;     // dialog
 inline constexpr std::uint32_t kCentre = 1u << 21;         // dialog: centred on its parent
 inline constexpr std::uint32_t kCaption = 1u << 22;        // dialog: a title bar
 inline constexpr std::uint32_t kSysMenu = 1u << 23;        // dialog: the window menu and close box
+
+// The usual combinations: a modal dialog with caption and system menu, centred; a button a user
+// works with.
+inline constexpr std::uint32_t kModalDialog =
+    kModalFrame | kCentre | kCaption | kSysMenu | kVisible;
+inline constexpr std::uint32_t kButton = kVisible | kTabStop;
 }  // namespace style
 
 enum class ControlKind { PushButton, ListBox, TreeView, Edit, Static, GroupBox };

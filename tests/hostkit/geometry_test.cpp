@@ -23,6 +23,19 @@ struct Point {
     EXPECT_NEAR(py, ey, 1e-9);       \
   } while (0)
 
+// With no point the outputs stay untouched; with one or two they hold the expected points
+// (a single point is given twice).
+void ExpectTwoPoints(int count, double X1, double Y1, double X2, double Y2, Point first,
+                     Point second) {
+  if (count == 0) {
+    EXPECT_EQ(X1, kUntouched);
+    EXPECT_EQ(Y2, kUntouched);
+  } else {
+    EXPECT_POINT(X1, Y1, first.x, first.y);
+    EXPECT_POINT(X2, Y2, second.x, second.y);
+  }
+}
+
 struct LineCircleCase {
   const char* name;
   double cx, cy, r, x1, y1, x2, y2;
@@ -62,13 +75,7 @@ TEST(IntersectLineCircle, Cases) {
       double X1 = kUntouched, Y1 = kUntouched, X2 = kUntouched, Y2 = kUntouched;
       ASSERT_EQ(IntersectLineCircle(c.cx, c.cy, c.r, c.x1, c.y1, c.x2, c.y2, X1, Y1, X2, Y2, mode),
                 c.count);
-      if (c.count == 0) {
-        EXPECT_EQ(X1, kUntouched);
-        EXPECT_EQ(Y2, kUntouched);
-      } else {
-        EXPECT_POINT(X1, Y1, c.first.x, c.first.y);
-        EXPECT_POINT(X2, Y2, c.second.x, c.second.y);
-      }
+      ExpectTwoPoints(c.count, X1, Y1, X2, Y2, c.first, c.second);
     }
   }
 }
@@ -102,13 +109,7 @@ TEST(IntersectCircleCircle, Cases) {
     double X1 = kUntouched, Y1 = kUntouched, X2 = kUntouched, Y2 = kUntouched;
     ASSERT_EQ(IntersectCircleCircle(c.c1x, c.c1y, c.r1, c.c2x, c.c2y, c.r2, X1, Y1, X2, Y2),
               c.count);
-    if (c.count == 0) {
-      EXPECT_EQ(X1, kUntouched);
-      EXPECT_EQ(Y2, kUntouched);
-    } else {
-      EXPECT_POINT(X1, Y1, c.first.x, c.first.y);
-      EXPECT_POINT(X2, Y2, c.second.x, c.second.y);
-    }
+    ExpectTwoPoints(c.count, X1, Y1, X2, Y2, c.first, c.second);
   }
 }
 

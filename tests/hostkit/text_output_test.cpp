@@ -10,21 +10,19 @@
 namespace glb::host {
 namespace {
 
-class FixedView final : public View {
+// The host's own view, set for one test and released with it.
+class TestView {
  public:
-  FixedView(double scale, double x, double y) : m_scale(scale), m_x(x), m_y(y) {}
-  void Release() override {}
-  void SetView(double scale, double x, double y) override {
-    m_scale = scale;
-    m_x = x;
-    m_y = y;
+  TestView(double scale, double x, double y) : m_view(CreateView()) {
+    m_view->SetView(scale, x, y);
   }
-  double Scale() const override { return m_scale; }
-  double OriginX() const override { return m_x; }
-  double OriginY() const override { return m_y; }
+  ~TestView() { m_view->Release(); }
+  TestView(const TestView&) = delete;
+  TestView& operator=(const TestView&) = delete;
+  operator View&() { return *m_view; }
 
  private:
-  double m_scale, m_x, m_y;
+  View* m_view;
 };
 
 struct InkBox {
@@ -68,7 +66,7 @@ std::unique_ptr<ui::CanvasWindow> Write(const std::wstring& text, double x, doub
 
 TEST(TextOutputTest, TextStandsOnItsInsertionPointScaledByTheView) {
   // The rectangle's lower-left corner (pixel 20, 180) is drawing point (0, 0).
-  FixedView view(2.0, 0.0, 0.0);
+  TestView view(2.0, 0.0, 0.0);
   auto canvas = Write(L"EH", 10, 10, 20, view, {20, 10, 280, 180});
   const InkBox ink = Ink(*canvas, {0, 0, 0});
   EXPECT_GE(ink.left, 40);  // pixel x of drawing x 10
@@ -78,7 +76,7 @@ TEST(TextOutputTest, TextStandsOnItsInsertionPointScaledByTheView) {
   EXPECT_LE(ink.bottom - ink.top, 40);
 
   // Twice the scale, twice the size; the view's origin moves the text.
-  FixedView larger(4.0, 5.0, -10.0);
+  TestView larger(4.0, 5.0, -10.0);
   auto big = Write(L"EH", 10, 10, 20, larger, {20, 10, 280, 180});
   const InkBox bigInk = Ink(*big, {0, 0, 0});
   EXPECT_GE(bigInk.left, 40);     // 20 + (10 - 5) * 4
@@ -88,7 +86,7 @@ TEST(TextOutputTest, TextStandsOnItsInsertionPointScaledByTheView) {
 }
 
 TEST(TextOutputTest, TextIsDrawnInColourEntry255AndClippedToTheRectangle) {
-  FixedView view(1.0, 0.0, 0.0);
+  TestView view(1.0, 0.0, 0.0);
   auto canvas = Write(L"标准件库", 0, 10, 40, view, {0, 0, 60, 200}, {255, 0, 0});
   const InkBox ink = Ink(*canvas, {255, 0, 0});
   EXPECT_GT(ink.count, 50);
@@ -99,7 +97,7 @@ TEST(TextOutputTest, TextIsDrawnInColourEntry255AndClippedToTheRectangle) {
 TEST(TextOutputTest, NothingIsDrawnOutsideBeginDrawOrWhenTheRectangleIsEmpty) {
   auto canvas = ui::CanvasWindow::Create(100, 100);
   auto dc = canvas->GetDC();
-  FixedView view(1.0, 0.0, 0.0);
+  TestView view(1.0, 0.0, 0.0);
   const TextStyle style = Style(30);
   HostDC* empty = WrapDC(*dc, {10, 10, 10, 50}, 0);
   EXPECT_EQ(empty->BeginDraw(0, 0), 0);
@@ -128,7 +126,7 @@ TEST(TextOutputTest, MeasureGivesDrawingUnitsAtTheScale) {
   EXPECT_NEAR(wTiny, w2, 0.15 * w2);
 
   // The measured width covers what is drawn.
-  FixedView view(4.0, 0.0, 0.0);
+  TestView view(4.0, 0.0, 0.0);
   auto canvas = Write(L"M16", 0, 10, 5.0, view, {0, 0, 300, 200});
   const InkBox ink = Ink(*canvas, {0, 0, 0});
   EXPECT_LE(ink.right, w4 * 4.0 + 1);
