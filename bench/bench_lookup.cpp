@@ -2,8 +2,8 @@
 // entries in-process, and a whole glb lookup process. Both write their files in $TMPDIR: the
 // figures depend on its file system (creating and renaming files costs far more on a disk than
 // on tmpfs, and renaming over an existing file on ext4 starts writing the new one to the disk):
-// TMPDIR=/dev/shm leaves the disk out. The glb --help and empty-program processes show what
-// starting a process costs on the machine before any lookup.
+// TMPDIR=/dev/shm leaves the disk out. The glb --help, empty-program and static-program processes
+// show what starting a process costs on the machine before any lookup.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -98,6 +98,13 @@ void BM_EmptyProgramProcess(benchmark::State& state) {
   RunProcesses(state, GLB_EMPTY_PROGRAM, {});
 }
 BENCHMARK(BM_EmptyProgramProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a process costs the kernel alone: a static program that does nothing maps no library and
+// relocates nothing, the floor under every process.
+void BM_StaticProgramProcess(benchmark::State& state) {
+  RunProcesses(state, GLB_STATIC_PROGRAM, {});
+}
+BENCHMARK(BM_StaticProgramProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
