@@ -1,6 +1,5 @@
 // glb export and glb convert as processes: the files they write, their errors, and that the
 // windowless ones never start the window system.
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +9,14 @@
 
 #include "interpreter/drawing_file_reader.h"
 #include "tests/interpreter/drawing_file_bytes.h"
+#include "tests/support/folder_names.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_part_file.h"
 
 namespace glb {
 namespace {
 
+using testing::FolderNames;
 using testing::ReadFile;
 using testing::RunTool;
 using testing::TempPartFile;
@@ -72,11 +73,7 @@ TEST(ExportCommand, AllWritesOneFilePerPartNamedByIndexAndName) {
   const auto result =
       RunTool("export " + Quote(library.Native()) + " --all --no-window -o " + Quote(dir));
   ASSERT_EQ(result.exitCode, 0) << result.out;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"0-Plate.gdf", "1-M10_long.gdf"}));
+  EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"0-Plate.gdf", "1-M10_long.gdf"}));
   const DrawingFile second = ReadOrFail(dir + "/1-M10_long.gdf");
   ASSERT_EQ(second.entities.size(), 1u);
   EXPECT_EQ(second.entities[0].type, kPrimCircle);
@@ -94,10 +91,7 @@ TEST(ExportCommand, AllCutsLongNamesAtACharacterAndKeepsThemApart) {
   const auto result =
       RunTool("export " + Quote(library.Native()) + " --all --no-window -o " + Quote(dir), true);
   ASSERT_EQ(result.exitCode, 0) << result.out;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = FolderNames(dir);
   // "0-", 83 whole characters (249 bytes), ".gdf": 255 bytes.
   std::string cut;
   for (int i = 0; i < 83; ++i)
@@ -115,11 +109,7 @@ TEST(ExportCommand, AllReplacesAFileOfAnEarlierExportThatDiffersInLetterCase) {
   const auto result =
       RunTool("export " + Quote(library.Native()) + " --all --no-window -o " + Quote(dir), true);
   ASSERT_EQ(result.exitCode, 0) << result.out;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"0-PLATE.GDF", "1-M10_long.gdf"}));
+  EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"0-PLATE.GDF", "1-M10_long.gdf"}));
   EXPECT_EQ(ReadOrFail(dir + "/0-PLATE.GDF").entities.size(), 2u);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/testing/dialog_driver.h"
 #include "platform/ui/types.h"
 #include "res/resource_ids.h"
+#include "tests/support/folder_names.h"
 #include "tests/support/scoped_current_dir.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_dir.h"
@@ -204,12 +205,10 @@ mode_t ModeOf(const std::string& path) {
 
 // Files in a folder other than the inputs, so a temporary left behind shows.
 std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    if (name != "lib.glb" && name != "lib.ind" && name != "in.gdf") names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = glb::testing::FolderNames(dir);
+  std::erase_if(names, [](const std::string& name) {
+    return name == "lib.glb" || name == "lib.ind" || name == "in.gdf";
+  });
   return names;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/types.h"
 #include "tests/exports/loaded_module.h"
 #include "tests/interpreter/drawing_file_bytes.h"
+#include "tests/support/folder_names.h"
 #include "tests/support/read_file.h"
 #include "tests/support/scoped_current_dir.h"
 #include "tests/support/scoped_environment.h"
@@ -160,10 +161,7 @@ TEST_P(LookupFailureTest, ReturnsZeroWithItsMessage) {
   } else {
     EXPECT_TRUE(shown.empty());
   }
-  std::vector<std::string> written;
-  for (const auto& entry : std::filesystem::directory_iterator(m_out.Dir()))
-    written.push_back(entry.path().filename().string());
-  EXPECT_EQ(written, c.written);
+  EXPECT_EQ(testing::FolderNames(m_out.Dir()), c.written);
 }
 
 hostkit::PartServiceSetup With(hostkit::PartServiceSetup setup,

@@ -1,4 +1,5 @@
 // Save_glb and WriteRecord: the drawing file of a part, byte for byte, and its failures.
+#include <algorithm>
 #include <cerrno>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "interpreter/pdraw_class.h"
 #include "platform/file/save_file_testing.h"
 #include "tests/interpreter/drawing_file_bytes.h"
+#include "tests/support/folder_names.h"
 #include "tests/support/temp_part_file.h"
 
 namespace glb {
@@ -185,12 +187,10 @@ TEST(SaveGlb, AFileThatCannotBeCreatedPrintsTheConsoleLineAndRunsNothing) {
 // Files in a folder other than the part file and the given ones: leftovers of a failed write.
 std::vector<std::string> Leftovers(const std::string& dir,
                                    std::initializer_list<std::string> keep) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "part.glb" && std::find(keep.begin(), keep.end(), name) == keep.end())
-      names.push_back(name);
-  }
+  std::vector<std::string> names = testing::FolderNames(dir);
+  std::erase_if(names, [keep](const std::string& name) {
+    return name == "part.glb" || std::find(keep.begin(), keep.end(), name) != keep.end();
+  });
   return names;
 }
 

@@ -10,29 +10,22 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "platform/file/save_file_testing.h"
+#include "tests/support/folder_names.h"
 #include "tests/support/scratch_dir.h"
 
 namespace glb::file {
 namespace {
 
 namespace fs = std::filesystem;
+using glb::testing::FolderNames;
 using glb::testing::ScratchDir;
 using testing::Step;
-
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -71,7 +64,7 @@ TEST_F(SaveFileTest, CreatesOrReplacesKeepingTheModeAndLeavesOnlyTheTarget) {
     EXPECT_EQ(ScratchDir::Read(path), Payload());
     EXPECT_EQ(ModeOf(path) & 07777, mode);
   }
-  EXPECT_EQ(Entries(m_dir.Dir()), std::vector<std::string>{"out.gdf"});
+  EXPECT_EQ(FolderNames(m_dir.Dir()), std::vector<std::string>{"out.gdf"});
 }
 
 TEST_F(SaveFileTest, FollowsLinksAndReplacesWhatTheyNameFinally) {
@@ -103,7 +96,7 @@ TEST_F(SaveFileTest, WritesAFifoInPlace) {
   ASSERT_TRUE(SaveBytes(fifo, Payload(), {}, &error)) << error;
   EXPECT_EQ(reader.get(), Payload());
   EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
-  EXPECT_EQ(Entries(m_dir.Dir()), std::vector<std::string>{"pipe"});
+  EXPECT_EQ(FolderNames(m_dir.Dir()), std::vector<std::string>{"pipe"});
 }
 
 TEST_F(SaveFileTest, WritesACharacterDeviceInPlace) {
@@ -113,7 +106,7 @@ TEST_F(SaveFileTest, WritesACharacterDeviceInPlace) {
   std::string error;
   ASSERT_TRUE(SaveBytes(device, Payload(), {}, &error)) << error;
   EXPECT_TRUE(S_ISCHR(ModeOf(device)));
-  EXPECT_EQ(Entries(m_dir.Dir()), std::vector<std::string>{"null"});
+  EXPECT_EQ(FolderNames(m_dir.Dir()), std::vector<std::string>{"null"});
 }
 
 // A scratch file in a shared folder: a link planted under its name is replaced, its target
@@ -135,7 +128,7 @@ TEST_F(SaveFileTest, WithNameOnlyALinkIsReplacedAndAFifoRefused) {
   EXPECT_FALSE(SaveBytes(fifo, "ours", {.nameOnly = true}, &error));
   EXPECT_EQ(error, "cannot write '" + fifo + "': it is not a regular file");
   EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
-  EXPECT_EQ(Entries(m_dir.Dir()), (std::vector<std::string>{"part.glb", "pipe.glb", "victim"}));
+  EXPECT_EQ(FolderNames(m_dir.Dir()), (std::vector<std::string>{"part.glb", "pipe.glb", "victim"}));
 }
 
 // Targets that are refused: each keeps what it was, and the message names it and says why.
@@ -172,7 +165,7 @@ TEST_F(SaveFileTest, RefusesFoldersSocketsAndReadOnlyFilesWithAReason) {
   close(sock);
   EXPECT_EQ(ScratchDir::Read(readOnly), "old");
   EXPECT_TRUE(fs::is_empty(m_dir.Path("folder")));
-  EXPECT_EQ(Entries(m_dir.Dir()),
+  EXPECT_EQ(FolderNames(m_dir.Dir()),
             (std::vector<std::string>{"folder", "locked.gdf", "socket", "to-folder"}));
 
   std::string error;
@@ -215,7 +208,7 @@ TEST_F(SaveFileTest, AFaultAtAnyStepLeavesTheOldFileWholeAndNoTemporary) {
             EXPECT_EQ(ScratchDir::Read(path), "the old file");
           else
             EXPECT_FALSE(fs::exists(path));
-          EXPECT_EQ(Entries(m_dir.Dir()).size(), replacing ? 1u : 0u);
+          EXPECT_EQ(FolderNames(m_dir.Dir()).size(), replacing ? 1u : 0u);
         }
       }
     }
@@ -274,7 +267,7 @@ TEST_F(SaveFileTest, ALongTargetNameStillGetsATemporaryName) {
   SaveFile file;
   ASSERT_TRUE(file.Begin(m_dir.Path(name))) << file.Error();
   std::string temporary;
-  for (const std::string& entry : Entries(m_dir.Dir()))
+  for (const std::string& entry : FolderNames(m_dir.Dir()))
     if (entry != name) temporary = entry;
   EXPECT_LE(temporary.size(), 80u);
   EXPECT_EQ(temporary.substr(temporary.size() - 6), "~x.tmp");
