@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "apps/convert/dxf_export.h"
-#include "apps/convert/svg_export.h"
+#include "fuzz/conversions.h"
 #include "interpreter/drawing_file_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,13 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.empty()) std::abort();  // a refusal always says why
     return 0;
   }
-  // A drawing is written whole or refused with a reason (a box that is not finite).
-  const glb::convert::Drawing drawing = glb::convert::DrawingOfFile(*file);
-  std::string why;
-  const auto dxf = glb::convert::DrawingToDxf(drawing, &why);
-  if (dxf ? dxf->empty() : why.empty()) std::abort();
-  why.clear();
-  const auto svg = glb::convert::DrawingToSvg(drawing, {}, &why);
-  if (svg ? svg->empty() : why.empty()) std::abort();
+  glb::fuzzing::ExpectConversions(*file);
   return 0;
 }

@@ -12,8 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "apps/convert/dxf_export.h"
-#include "apps/convert/svg_export.h"
+#include "fuzz/conversions.h"
 #include "fuzz/part_runs.h"
 #include "interpreter/drawing_file_reader.h"
 #include "interpreter/pdraw_class.h"
@@ -64,13 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::remove(files.out.c_str());
-  // Converted whole, or refused with a reason (a box that is not finite).
-  const glb::convert::Drawing converted = glb::convert::DrawingOfFile(*drawing);
-  std::string why;
-  const auto dxf = glb::convert::DrawingToDxf(converted, &why);
-  if (dxf ? dxf->empty() : why.empty()) std::abort();
-  why.clear();
-  const auto svg = glb::convert::DrawingToSvg(converted, {}, &why);
-  if (svg ? svg->empty() : why.empty()) std::abort();
+  glb::fuzzing::ExpectConversions(*drawing);
   return 0;
 }
